@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace recolino {
+
+/// Separated fields (";" unless another separator is given). A field is written between double
+/// quotes when it is empty or contains the separator or a double quote (inner quotes doubled).
+/// Reading is quote-aware anywhere in a field: a double quote opens or closes a quoted stretch,
+/// two double quotes inside one give one, and the separator ends a field only outside quotes.
+
+/// The value as it is written in a separated line.
+std::string QuoteField(std::string_view value, char separator = ';');
+/// All fields of a line; an empty line has no fields.
+std::vector<std::string> SplitFields(std::string_view line, char separator = ';');
+int FieldCount(std::string_view line, char separator = ';');
+/// Field n counting from 1; missing fields are empty.
+std::string GetField(std::string_view line, int n, char separator = ';');
+/// Sets field n (from 1), padding with empty fields.
+void SetField(std::string& line, int n, std::string_view value, char separator = ';');
+void AppendField(std::string& line, std::string_view value, char separator = ';');
+std::string JoinFields(const std::vector<std::string>& values, char separator = ';');
+
+}  // namespace recolino

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace recolino {
+
+/// Text files of the program: written as UTF-8 with CR LF line ends; read as UTF-8, or as
+/// Windows-1252 when the bytes are not valid UTF-8 (files from a Windows installation keep their
+/// umlauts). Lines may end in CR LF, LF or CR.
+
+/// Bytes to UTF-8 text (Windows-1252 fallback).
+std::string DecodeText(std::string_view bytes);
+/// The lines of a file, or nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+/// The first line of a file, or nothing when it cannot be read or is empty.
+std::optional<std::string> ReadFirstLine(const std::string& path);
+/// Replaces the file crash-safely: writes a temporary file beside it, then renames it over.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+/// Appends text and CR LF, creating the file when missing.
+bool AppendTextLine(const std::string& path, std::string_view line);
+
+}  // namespace recolino
