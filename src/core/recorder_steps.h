@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+namespace recolino {
+
+class TDvrJob;
+class TDvrJobList;
+
+/// The recorder's tick decides what happens; these objects know how it is done on this
+/// machine. The recorder owns one of each and calls them from the tick on the UI thread.
+
+/// Tuner and capture program, line-in mute, Scroll Lock, disk wake-up.
+class CaptureSteps {
+  public:
+    virtual ~CaptureSteps() = default;
+
+    /// Runs the tuner script for the job (or none); true when the script was run.
+    virtual bool ChangeChannel(const TDvrJob* job) = 0;
+    /// Starts the capture program and types the job's capture script into it; true when the
+    /// capture runs. The recorder sets its state to recording afterwards.
+    virtual bool StartRec(TDvrJob& job) = 0;
+    /// Ends the capture program (restore, Escape, close) when wasRecording, resets Scroll Lock
+    /// and unmutes the line input. The recorder handles state, notification and log line.
+    virtual void StopCapture(bool wasRecording) = 0;
+    /// The capture program started by StartRec still runs.
+    virtual bool IsCaptureRunning() const = 0;
+
+    virtual void ReadCaptureSettings() = 0;
+    /// Reads the disk spin-down time-out (seconds) and derives the disk wake-up interval.
+    virtual void ReadSpinDownTimeout() = 0;
+    virtual void HddWakeUp() = 0;
+    virtual bool GetLineMuteValue() = 0;
+    virtual void MuteLine() = 0;
+    /// Called every tick while recording.
+    virtual void ScrollLockBlink() = 0;
+};
+
+/// Power actions after a job and the boot menu.
+class PowerSteps {
+  public:
+    virtual ~PowerSteps() = default;
+
+    /// kind: 0 hibernate, 1 suspend, 2 reboot, 3 power off, 4 reboot into the secondary system,
+    /// 5 reboot into the primary system. confirmed: the count-down was already answered.
+    virtual void PerformPowerAction(int kind, bool confirmed) = 0;
+    virtual void SetBootDefault(const std::string& bootEntry) = 0;
+    /// True when the running system is the primary one (or no dual boot is set up).
+    virtual bool IsPrimaryOSRunning() = 0;
+};
+
+/// BIOS alarm and reactivation timer for the coming jobs.
+class WakeUpSteps {
+  public:
+    virtual ~WakeUpSteps() = default;
+
+    /// BIOS alarm for the first job with 'c', reactivation for the first job with 'r'.
+    virtual void SetUpNextWakeUp(const TDvrJobList& jobs) = 0;
+    virtual void ClearBiosAlarm() = 0;
+    virtual bool TaskExists() = 0;
+    virtual void DeleteTask() = 0;
+};
+
+/// The programme guide's update, when a guide is configured.
+class GuideSteps {
+  public:
+    virtual ~GuideSteps() = default;
+
+    /// Starts the update thread; false when an update is already running.
+    virtual bool StartUpdate() = 0;
+    virtual void CancelUpdate() = 0;
+};
+
+/// Turns guide entries matching the auto-recording filters into jobs.
+class AutoRecordingSteps {
+  public:
+    virtual ~AutoRecordingSteps() = default;
+    virtual void CheckFilters() = 0;
+};
+
+/// Keeps the desktop's autostart entry in line with the AutoStart setting and the jobs.
+class AutostartSteps {
+  public:
+    virtual ~AutostartSteps() = default;
+    virtual void UpdateAutostartEntry(const TDvrJobList& jobs) = 0;
+};
+
+}  // namespace recolino
