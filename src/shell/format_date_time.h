@@ -15,11 +15,16 @@ std::string FormatDateTime(std::string_view format, TDateTime moment,
                            const FormatSettings& settings = CurrentFormat());
 
 /// Reads a date in the user's short date format (day, month, year in that format's order,
-/// any non-digit separator); false when it is no valid date.
+/// any non-digit separator; a year of one or two digits is 20xx); false when it is no valid
+/// date. On failure result is left unchanged (also for the other readers).
 bool TryParseDate(std::string_view text, TDateTime& result,
                   const FormatSettings& settings = CurrentFormat());
 /// Reads a time "h:n" or "h:n:s" (the user's time separator or ':'); false when invalid.
 bool TryParseTime(std::string_view text, TDateTime& result,
                   const FormatSettings& settings = CurrentFormat());
+/// Reads a date, optionally followed by blanks and a time ("20.04.2004 20:15"); a missing time
+/// means midnight. False when either part is invalid.
+bool TryParseDateTime(std::string_view text, TDateTime& result,
+                      const FormatSettings& settings = CurrentFormat());
 
 }  // namespace recolino

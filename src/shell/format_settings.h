@@ -27,7 +27,8 @@ struct FormatSettings {
     static FormatSettings FromEnvironment();
 };
 
-/// The process-wide formats every formatting function uses by default.
+/// The process-wide formats every formatting function uses by default: German until start-up
+/// sets FormatSettings::FromEnvironment(), so tests see the same formats on every machine.
 const FormatSettings& CurrentFormat();
 void SetCurrentFormat(const FormatSettings& settings);
 

@@ -9,7 +9,8 @@ namespace recolino {
 
 /// An ini file held whole in memory: "[Section]" lines, "key=value" lines, ";" comments.
 /// Sections and keys compare case-insensitively and keep their first spelling and their order.
-/// Lines before the first section (a translation file's name line) are kept apart.
+/// Lines before the first section (a translation file's name line) are kept apart; comments and
+/// lines without "=" inside sections are dropped. The first of duplicate keys wins.
 class IniFile {
   public:
     IniFile() = default;
@@ -37,6 +38,7 @@ class IniFile {
     /// Decimal comma or point; anything else gives the fallback.
     double ReadFloat(std::string_view section, std::string_view key, double fallback) const;
 
+    /// Line breaks in section, key or value become blanks: they would add lines to the file.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);

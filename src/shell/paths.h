@@ -6,7 +6,8 @@
 
 namespace recolino {
 
-/// The folder every stored file name is resolved against, without a trailing separator.
+/// The folder every stored file name is resolved against, without a trailing separator; the
+/// current folder until SetProgramFolder is called.
 const std::string& ProgramFolder();
 void SetProgramFolder(std::string folder);
 

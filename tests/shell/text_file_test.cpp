@@ -1,0 +1,117 @@
+#include "shell/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "shell/paths.h"
+#include "support/temp_dir.h"
+
+namespace recolino {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(TextFileTest, ValidUtf8IsKeptAndAnythingElseIsReadAsWindows1252) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } const cases[] = {
+        {"utf-8",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e \xE2\x82\xAC",
+         "Größe €"},
+        {"utf-8 with mark",
+         "\xEF\xBB\xBF"
+         "abc",
+         "abc"},
+        {"1252 umlauts",
+         "Gr\xF6\xDF"
+         "e",
+         "Größe"},
+        {"1252 euro and quotes", "\x80 \x84x\x93", "€ „x“"},
+        {"1252 undefined byte",
+         "a\x81"
+         "b",
+         "a\xC2\x81"
+         "b"},
+        {"overlong slash", "\xC0\xAF", "À¯"},
+        {"surrogate", "\xED\xA0\x80", "í\xC2\xA0\xE2\x82\xAC"},
+        {"cut-off sequence", "ab\xC3", "abÃ"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "ô\xC2\x90€€"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DecodeText(c.bytes), c.text);
+    }
+}
+
+TEST(TextFileTest, WritingUsesCrLfAndReadingAcceptsEveryLineEnd) {
+    test::TempDir dir;
+    const std::string path = dir.File("lino.ini");
+    ASSERT_TRUE(WriteTextLines(path, {"[DVR_SETUP]", "Name=Größe", ""}));
+    EXPECT_EQ(test::ReadBytes(path),
+              "[DVR_SETUP]\r\nName=Gr\xC3\xB6\xC3\x9F"
+              "e\r\n\r\n");
+    EXPECT_EQ(ReadTextLines(path), (Lines{"[DVR_SETUP]", "Name=Größe", ""}));
+
+    test::WriteBytes(path, "a\r\nb\nc\rd\r\n\r\ne");
+    EXPECT_EQ(ReadTextLines(path), (Lines{"a", "b", "c", "d", "", "e"}));
+    test::WriteBytes(path, "");
+    EXPECT_EQ(ReadTextLines(path), Lines{});
+    EXPECT_FALSE(ReadTextLines(dir.File("missing")).has_value());
+}
+
+TEST(TextFileTest, AWindowsFileKeepsItsUmlauts) {
+    test::TempDir dir;
+    const std::string path = dir.File("German.lng");
+    test::WriteBytes(path,
+                     ";Deutsch\r\n[Misc]\r\nDVR.Txt.to=bis\r\nX=Schlie\xDF"
+                     "en\r\n");
+    EXPECT_EQ(ReadTextLines(path), (Lines{";Deutsch", "[Misc]", "DVR.Txt.to=bis", "X=Schließen"}));
+}
+
+TEST(TextFileTest, FirstLine) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("a.lng"), ";English\r\n[Misc]\r\n");
+    EXPECT_EQ(ReadFirstLine(dir.File("a.lng")), ";English");
+    test::WriteBytes(dir.File("empty.lng"), "");
+    EXPECT_FALSE(ReadFirstLine(dir.File("empty.lng")).has_value());
+    EXPECT_FALSE(ReadFirstLine(dir.File("missing.lng")).has_value());
+}
+
+TEST(TextFileTest, ReplacingAFileLeavesNoTemporaryFileAndKeepsItsMode) {
+    test::TempDir dir;
+    const std::string path = dir.File("joblist.lst");
+    test::WriteBytes(path, "old\r\n");
+    chmod(path.c_str(), 0640);
+    ASSERT_TRUE(WriteTextLines(path, {"new"}));
+    EXPECT_EQ(test::ReadBytes(path), "new\r\n");
+    EXPECT_EQ(ListFiles(dir.Path()), Lines{"joblist.lst"});
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(TextFileTest, AFailedWriteKeepsTheOldFile) {
+    test::TempDir dir;
+    // The target is a folder that holds a file: rename cannot replace it.
+    ASSERT_TRUE(ForceDirectories(dir.File("busy")));
+    test::WriteBytes(dir.File("busy/inside"), "keep");
+    EXPECT_FALSE(WriteTextLines(dir.File("busy"), {"x"}));
+    EXPECT_EQ(test::ReadBytes(dir.File("busy/inside")), "keep");
+    EXPECT_EQ(ListFiles(dir.Path()), Lines{"busy"});
+    EXPECT_FALSE(WriteTextLines(dir.File("no/such/folder/f"), {"x"}));
+}
+
+TEST(TextFileTest, AppendCreatesAndExtends) {
+    test::TempDir dir;
+    const std::string path = dir.File("lino.log");
+    ASSERT_TRUE(AppendTextLine(path, "eins"));
+    ASSERT_TRUE(AppendTextLine(path, "zwei"));
+    EXPECT_EQ(test::ReadBytes(path), "eins\r\nzwei\r\n");
+    EXPECT_FALSE(AppendTextLine(dir.File("no/such/folder/f"), "x"));
+}
+
+}  // namespace
+}  // namespace recolino
