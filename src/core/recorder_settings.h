@@ -46,6 +46,8 @@ struct RecorderSettings {
 
     // AutoRec
     bool IgnoreRepeats = true;
+
+    bool operator==(const RecorderSettings&) const = default;
 };
 
 }  // namespace recolino

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/cmos_profile.h"
+
 namespace recolino {
 
 class TDvrJob;
@@ -59,6 +61,19 @@ class WakeUpSteps {
     virtual void ClearBiosAlarm() = 0;
     virtual bool TaskExists() = 0;
     virtual void DeleteTask() = 0;
+};
+
+/// The BIOS alarm's CMOS profiles and the BIOS identification. The object keeps the profile
+/// list and the active profile for the recorder's lifetime; the settings read and write them.
+class BiosSteps {
+  public:
+    virtual ~BiosSteps() = default;
+
+    virtual TCmosProfiles& CmosProfiles() = 0;
+    /// Makes the named profile the active one; an unknown name is reported and leaves none.
+    virtual void SelectCmosProfile(const std::string& name) = 0;
+    /// The present BIOS identification; empty on machines that do not tell.
+    virtual std::string GetBiosName() = 0;
 };
 
 /// The programme guide's update, when a guide is configured.

@@ -1,0 +1,95 @@
+// Job list speed: reading and writing a job file of 10,000 jobs, and adding 1,000 jobs one by
+// one, each through the collision check and the re-sort.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/dvr_job_list.h"
+#include "shell/format_settings.h"
+
+namespace recolino {
+namespace {
+
+constexpr TDateTime kFirstStart = 38097.8;  // 20.04.2004 19:12
+
+/// Non-colliding jobs an hour apart on five channels, in a fixed shuffled order.
+struct PlannedJob {
+    int channel;
+    TDateTime start;
+    TDateTime stop;
+};
+std::vector<PlannedJob> PlanJobs(int count) {
+    std::vector<PlannedJob> jobs;
+    for (int i = 0; i < count; ++i) {
+        const TDateTime start = kFirstStart + i * kOneHour;
+        jobs.push_back({i % 5 + 1, start, start + 50 * kOneMinute});
+    }
+    std::shuffle(jobs.begin(), jobs.end(), std::mt19937(42));
+    return jobs;
+}
+
+void Fill(TDvrJobList& list, const std::vector<PlannedJob>& jobs) {
+    for (const PlannedJob& job : jobs) {
+        list.AddJob(job.channel, "rcs1", "Tatort; Teil 2", job.stop, job.start);
+    }
+}
+
+class JobFile {
+  public:
+    explicit JobFile(int jobs) {
+        SetCurrentFormat(FormatSettings::German());
+        TDvrJobList writer(nullptr, true, path_);
+        writer.BeginUpdate();  // one sort at the end
+        Fill(writer, PlanJobs(jobs));
+        writer.EndUpdate();
+    }
+    ~JobFile() { std::filesystem::remove(path_); }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_ =
+        (std::filesystem::temp_directory_path() / "recolino-bench-joblist.lst").string();
+};
+
+void BM_LoadJobFile(benchmark::State& state) {
+    const JobFile file(10000);
+    for (auto _ : state) {
+        auto list = std::make_unique<TDvrJobList>(nullptr, true, file.Path());
+        benchmark::DoNotOptimize(list->Count());
+        state.PauseTiming();
+        list.reset();  // saves; measured apart
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadJobFile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveJobFile(benchmark::State& state) {
+    const JobFile file(10000);
+    TDvrJobList list(nullptr, true, file.Path());
+    for (auto _ : state) {
+        list.SaveJobs();
+    }
+}
+BENCHMARK(BM_SaveJobFile)->Unit(benchmark::kMillisecond);
+
+void BM_AddJobsWithCollisionChecks(benchmark::State& state) {
+    SetCurrentFormat(FormatSettings::German());
+    const std::vector<PlannedJob> jobs = PlanJobs(1000);
+    for (auto _ : state) {
+        TDvrJobList list(nullptr, true, "");
+        Fill(list, jobs);
+        benchmark::DoNotOptimize(list.Count());
+    }
+}
+BENCHMARK(BM_AddJobsWithCollisionChecks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace recolino
+
+BENCHMARK_MAIN();

@@ -1,0 +1,101 @@
+#include "app/linux_platform.h"
+
+// Qt first: the X11 headers further down define macros (None, Bool, ...) that Qt's trip on.
+#include "platform/linux/logind_power_api.h"
+#include "ui/qt_clock.h"
+#include "ui/qt_timer.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "control/mount_points.h"
+#include "platform/linux/alsa_mixer_api.h"
+#include "platform/linux/dmi_system_info.h"
+#include "platform/linux/grub_boot_menu.h"
+#include "platform/linux/ini_registry.h"
+#include "platform/linux/posix_process_api.h"
+#include "platform/linux/rtc_wake_alarm.h"
+#include "platform/linux/system_clock.h"
+#include "platform/linux/systemd_wake_task_api.h"
+#include "platform/linux/x11_connection.h"
+#include "platform/linux/x11_keyboard_api.h"
+#include "platform/linux/x11_window_api.h"
+#include "platform/linux/xdg_autostart.h"
+#include "shell/paths.h"
+
+namespace recolino {
+
+namespace {
+
+/// What the reactivation task's service needs to find the desktop, the running copy and the
+/// program folder.
+constexpr const char* kTaskEnvironment[] = {"DISPLAY",         "WAYLAND_DISPLAY", "XAUTHORITY",
+                                            "XDG_RUNTIME_DIR", "RECOLINO_HOME",   "LANG",
+                                            "LC_ALL",          "LC_TIME",         "LC_MESSAGES"};
+
+platform::EnvironmentList TaskEnvironment() {
+    platform::EnvironmentList environment;
+    for (const char* name : kTaskEnvironment) {
+        if (const char* value = std::getenv(name))
+            environment.emplace_back(name, value);
+    }
+    return environment;
+}
+
+platform::SystemdWakeTaskConfig WakeTaskConfig(const std::string& executablePath) {
+    return {platform::DefaultUserUnitFolder(), executablePath, TaskEnvironment(),
+            platform::LocalTimeZoneName(std::getenv("TZ"))};
+}
+
+}  // namespace
+
+HelperServices::HelperServices(const std::string& executablePath)
+    : helper(runner),
+      cmosPorts(helper, runner,
+                {ExtractFileDir(executablePath) + "/recolino-helper",
+                 std::string(RECOLINO_PACKAGING_DIR) + "/install-helper.sh"}) {}
+
+struct LinuxPlatform::Parts {
+    explicit Parts(const std::string& executablePath)
+        : helper(executablePath),
+          clock(systemClock),
+          windows(x11),
+          keyboard(x11),
+          registry(ResolvePath("registry.ini")),
+          bootMenu(helper.helper),
+          rtc(helper.helper),
+          wakeTasks(WakeTaskConfig(executablePath), helper.runner, rtc),
+          autostart(platform::DefaultConfigFolder()) {}
+
+    HelperServices helper;
+    platform::SystemClock systemClock;
+    QtClock clock;
+    QtTimer timer;
+    platform::PosixProcessApi processes;
+    platform::X11Connection x11;
+    platform::X11WindowApi windows;
+    platform::X11KeyboardApi keyboard;
+    platform::AlsaMixerApi mixer;
+    platform::IniRegistry registry;
+    platform::LogindPowerApi power;
+    platform::GrubBootMenu bootMenu;
+    platform::RtcWakeAlarm rtc;
+    platform::SystemdWakeTaskApi wakeTasks;
+    platform::DmiSystemInfo systemInfo;
+    platform::XdgAutostart autostart;
+};
+
+LinuxPlatform::LinuxPlatform(std::string executablePath)
+    : executablePath_(std::move(executablePath)),
+      parts_(std::make_unique<Parts>(executablePath_)) {}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+PlatformServices LinuxPlatform::Services() {
+    Parts& p = *parts_;
+    return {p.clock,     p.timer,      p.processes, p.windows,          p.keyboard,
+            p.mixer,     p.registry,   p.power,     p.bootMenu,         p.helper.cmosPorts,
+            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_};
+}
+
+}  // namespace recolino

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace recolino {
+
+/// The translated parameter text of -? and /?, lines separated by "\n".
+std::string ParameterInfoText();
+
+/// Shows the parameter text in a plain message box, and writes it to standard output for a
+/// shell. Without a display there is no box. Returns when the box is closed or on SIGTERM or
+/// SIGINT. argc and argv are the process's, for the Qt application.
+void ShowParameterInfo(int& argc, char** argv);
+
+}  // namespace recolino

@@ -1,0 +1,116 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/linux_platform.h"
+#include "app/parameter_info.h"
+#include "app/running_program.h"
+#include "app/start_mode.h"
+#include "app/startup_session.h"
+#include "app/uninstall.h"
+#include "platform/linux/runtime_folder.h"
+#include "platform/linux/unix_instance_channel.h"
+#include "power/cmos_access.h"
+#include "shell/format_settings.h"
+#include "shell/log.h"
+#include "shell/paths.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr int kFatalStartError = 1;
+
+/// This program's file: the kernel knows it even when argv[0] is a bare name found on PATH.
+std::string ExecutablePath(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return path.string();
+    return std::filesystem::absolute(argv0, error).string();
+}
+
+platform::UnixInstanceChannelOptions InstanceOptions() {
+    platform::UnixInstanceChannelOptions options;
+    options.folder = platform::DefaultRuntimeFolder();
+    options.baseName = platform::InstanceBaseName(platform::CurrentDisplayName());
+    return options;
+}
+
+void ReportFatalStartError(const std::exception& error) {
+    const std::string text =
+        TL("LogError.StartFailed", "Recolino kann nicht starten:") + " " + error.what();
+    LogError(text);
+    std::cerr << text << std::endl;
+}
+
+void Uninstall(StartupSession& session, const std::string& executablePath) {
+    HelperServices helper(executablePath);
+    TCmosAccess cmos(helper.cmosPorts, session.LogClock());
+    platform::UnixInstanceChannel channel(InstanceOptions());
+    // The guide program's add-on registration is not part of this build: nothing to remove.
+    const UninstallSteps steps{{}, [&cmos] { cmos.RemoveIoDriver(); }};
+    RunUninstall(steps, channel, ResolvePath(session.Settings().RecDBFile));
+}
+
+/// The main window's run, in the Qt application titled "Recolino".
+int RunMainWindow(int& argc, char** argv, StartupSession& session,
+                  platform::InstanceChannel& channel, const platform::InstanceMessage& message,
+                  const std::string& executablePath) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Recolino"));
+    ForceDirectories(ResolvePath("data"));
+    ForceDirectories(ResolvePath("scripts"));
+    RunningProgram program(session, channel, message, executablePath);
+    return program.Run();
+}
+
+int RunNormal(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
+    const platform::InstanceMessage message = InstanceMessageFor(session.Argv());
+    platform::UnixInstanceChannel channel(InstanceOptions());
+    if (!ClaimSingleInstance(channel, message, session.Arguments()))
+        return 0;
+    session.LogStartLine();
+    return RunMainWindow(argc, argv, session, channel, message, executablePath);
+}
+
+int RunMode(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
+    switch (ChooseStartMode(session.CommandLine())) {
+        case StartMode::ParameterInfo:
+            ShowParameterInfo(argc, argv);
+            break;
+        case StartMode::Uninstall:
+            Uninstall(session, executablePath);
+            break;
+        case StartMode::Normal:
+            return RunNormal(argc, argv, session, executablePath);
+    }
+    session.LogStartLine();
+    return 0;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    SetCurrentFormat(FormatSettings::FromEnvironment());
+    const std::string executablePath = ExecutablePath(argv[0]);
+    StartupSession session(std::vector<std::string>(argv, argv + argc),
+                           DetermineProgramFolder(executablePath));
+    try {
+        return RunMode(argc, argv, session, executablePath);
+    } catch (const std::exception& error) {
+        // A channel that cannot be set up, a planted runtime folder: the program does not start.
+        ReportFatalStartError(error);
+        return kFatalStartError;
+    }
+}
+
+}  // namespace recolino

@@ -1,0 +1,96 @@
+#include "app/running_program.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <utility>
+
+#include "app/startup_session.h"
+#include "app/window_close_watch.h"
+#include "shell/paths.h"
+
+namespace recolino {
+
+RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChannel& channel,
+                               platform::InstanceMessage ownMessage,
+                               const std::string& executablePath)
+    : ownMessage_(std::move(ownMessage)),
+      platform_(executablePath),
+      dialogs_([this] {
+          if (window_)
+              window_->MI_ManualClick();
+      }),
+      attachedDialogs_(dialogs_),
+      assembly_(session.SettingsPath(), platform_.Services()),
+      commands_(MakeCommandContext(session.CommandLine())),
+      window_(std::make_unique<TF_Main>(MakeWindowContext(session), assembly_.TakeRecorder())),
+      receiver_(channel),
+      shutDown_([this] { CloseDown(); }),
+      signals_([this](int) { shutDown_.Request(); }) {
+    window_->SetCommands(MakeWindowCommands());
+}
+
+int RunningProgram::Run() {
+    ConnectEnding();
+    window_->CreateEvent();
+    window_->show();
+    const int exitCode = QApplication::exec();
+    CloseDown();
+    return exitCode;
+}
+
+CommandContext RunningProgram::MakeCommandContext(const std::string& ownCommandLine) {
+    TDVR& recorder = assembly_.Recorder();
+    return {recorder.JobList(),
+            recorder.Channels,
+            recorder.Settings,
+            platform_.Services().clock,
+            assembly_.Power(),
+            ownCommandLine,
+            [this] { assembly_.Cmos().RemoveIoDriver(); },
+            [this] {
+                if (window_)
+                    window_->JobsChangedFromOutside();
+            },
+            [] { QApplication::beep(); }};
+}
+
+MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
+    return {assembly_.Power(), assembly_.Bios(), session.Log(), session.Settings(),
+            session.SettingsPath()};
+}
+
+MainWindowCommands RunningProgram::MakeWindowCommands() {
+    return {
+        [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
+        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); }};
+}
+
+void RunningProgram::AcceptForwardedCommands() {
+    // A poke given to this start itself came before anything a later start sends.
+    if (ownMessage_.kind == platform::InstanceMessageKind::DdePoke)
+        commands_.TextDDEChange(ownMessage_.text);
+    receiver_.Accept([this](const platform::InstanceMessage& message) {
+        commands_.ProcessInstanceMessage(message);
+    });
+}
+
+void RunningProgram::ConnectEnding() {
+    // Closing the window is the end of the program, also while it sits in the tray and a
+    // message dialog is the last window open; so the application does not quit by itself.
+    QApplication::setQuitOnLastWindowClosed(false);
+    WatchWindowClose(*window_, [this] {
+        receiver_.Stop();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &shutDown_,
+                     [this] { shutDown_.Request(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &shutDown_, [this] { CloseDown(); });
+}
+
+void RunningProgram::CloseDown() {
+    receiver_.Stop();
+    window_->CloseDown();
+}
+
+}  // namespace recolino

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/instance_receiver.h"
+#include "app/linux_platform.h"
+#include "app/recorder_assembly.h"
+#include "app/shutdown_request.h"
+#include "app/signal_watcher.h"
+#include "core/command_interface.h"
+#include "platform/instance_channel.h"
+#include "shell/dvr_dialog.h"
+#include "ui/qt_message_dialogs.h"
+#include "ui/tf_main.h"
+
+namespace recolino {
+
+class StartupSession;
+
+/// The program from its main window's creation to its close-down: the recorder and its steps
+/// on this machine, the main window that owns the recorder, the command interface, the
+/// messages of later starts and the ways the program is asked to end (the window closing,
+/// SIGTERM or SIGINT, the session's end), which all run the same close-down once.
+/// Made inside the Qt application, after the single-instance claim.
+class RunningProgram {
+  public:
+    /// ownMessage: what this start would have handed to a running copy; a poke is run once the
+    /// window has been activated.
+    RunningProgram(StartupSession& session, platform::InstanceChannel& channel,
+                   platform::InstanceMessage ownMessage, const std::string& executablePath);
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    /// Creates and shows the window, runs the message loop; the loop's exit code.
+    int Run();
+
+  private:
+    CommandContext MakeCommandContext(const std::string& ownCommandLine);
+    MainWindowContext MakeWindowContext(StartupSession& session);
+    MainWindowCommands MakeWindowCommands();
+    void AcceptForwardedCommands();
+    void ConnectEnding();
+    void CloseDown();
+
+    platform::InstanceMessage ownMessage_;
+    LinuxPlatform platform_;
+    QtMessageDialogs dialogs_;
+    ScopedMessageDialogs attachedDialogs_;
+    RecorderAssembly assembly_;
+    CommandInterface commands_;
+    std::unique_ptr<TF_Main> window_;
+    InstanceReceiver receiver_;
+    ShutDownRequest shutDown_;
+    SignalWatcher signals_;
+};
+
+}  // namespace recolino

@@ -1,0 +1,41 @@
+#include "app/shutdown_request.h"
+
+#include <QApplication>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+namespace recolino {
+
+namespace {
+
+/// Milliseconds between two looks at whether the UI thread is back in its main loop.
+constexpr int kRetryMilliseconds = 100;
+
+}  // namespace
+
+ShutDownRequest::ShutDownRequest(std::function<void()> closeDown, QObject* parent)
+    : QObject(parent), closeDown_(std::move(closeDown)) {}
+
+void ShutDownRequest::Request() {
+    requested_ = true;
+    // From the main loop itself, never inside the caller (a signal notifier, a nested loop).
+    QTimer::singleShot(0, this, [this] { TryNow(); });
+}
+
+void ShutDownRequest::TryNow() {
+    if (done_)
+        return;
+    if (QThread::currentThread()->loopLevel() > 1) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        QTimer::singleShot(kRetryMilliseconds, this, [this] { TryNow(); });
+        return;
+    }
+    done_ = true;
+    closeDown_();
+    QCoreApplication::quit();
+}
+
+}  // namespace recolino

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/instance_channel.h"
+
+namespace recolino {
+
+enum class StartMode {
+    ParameterInfo,  ///< -? or /?: show the parameter text and end
+    Uninstall,      ///< -uninstall: the clean-up, then end
+    Normal,
+};
+
+/// The mode the switches of a command line (program path first) ask for.
+StartMode ChooseStartMode(std::string_view commandLine);
+
+/// What this start hands to a running copy: for "-dde-poke <text>" the poke text (further
+/// arguments joined to it by blanks), otherwise the whole command line. argv is the process's
+/// arguments, program path first.
+platform::InstanceMessage InstanceMessageFor(const std::vector<std::string>& argv);
+
+/// The single-instance rule at start: becomes the running copy or hands the message to the copy
+/// that runs, logging that it did. True when this process goes on (as the running copy, or as
+/// an independent one when the running copy did not take the message); false when it ends.
+/// arguments: the command line less the program path. Throws std::runtime_error when the
+/// channel cannot be set up.
+bool ClaimSingleInstance(platform::InstanceChannel& channel,
+                         const platform::InstanceMessage& message, std::string_view arguments);
+
+}  // namespace recolino

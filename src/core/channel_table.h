@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace recolino {
+
+/// One entry of a channel box: the text shown and the channel number it stands for.
+struct ChannelListEntry {
+    std::string Text;
+    int Channel = 0;
+};
+
+/// The tuner program's channel numbers and their names. Kept sorted by the line text
+/// "number=name" compared case-insensitively (so channel 10 comes before channel 2), which is
+/// also the order the settings file stores and the name matching walks.
+class ChannelTable {
+  public:
+    struct Line {
+        int Number = 0;
+        std::string Name;  ///< may be empty
+    };
+
+    /// Sets the name of a channel, adding it when new; the table stays sorted.
+    void SetChannel(int number, std::string name);
+    /// Replaces the whole table (the channel definition dialog writes it back this way).
+    void Assign(const std::vector<Line>& lines);
+    void Clear() { lines_.clear(); }
+    /// Drops placeholder lines of older versions, whose name is just their number.
+    void RemovePlaceholders();
+
+    const std::vector<Line>& Lines() const { return lines_; }
+    bool Empty() const { return lines_.empty(); }
+
+    /// The name stored under the number; empty when absent.
+    std::string ChannelNameOf(int number) const;
+    /// The channel whose name matches the given one, or -1. An exact match after normalising
+    /// wins; otherwise the entry sharing the longest beginning (at least two characters, the
+    /// first one in table order on ties).
+    int FindChannel(std::string_view name) const;
+
+    /// Entries for a channel box, sorted by their text: names only, or "%5d    -    %s".
+    std::vector<ChannelListEntry> FillChannelList(bool namesOnly) const;
+    /// Entries for the channel definition dialog in table order: "%5d               (%s)".
+    std::vector<ChannelListEntry> FillChannelDefinitions() const;
+
+  private:
+    std::vector<Line>::iterator FindLine(int number);
+    std::vector<Line>::const_iterator FindLine(int number) const;
+    void Sort();
+
+    std::vector<Line> lines_;
+};
+
+/// Lower-cases the name and removes blanks and the characters ":.-;!()?$#/", so that names
+/// written differently by guides and users compare equal.
+std::string NormaliseChannelName(std::string_view name);
+
+}  // namespace recolino

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/date_time.h"
+
+namespace recolino {
+
+namespace platform {
+class Clock;
+struct InstanceMessage;
+}  // namespace platform
+
+class ChannelTable;
+class PowerSteps;
+class TDvrJobList;
+struct RecorderSettings;
+
+/// What the commands act on. The recorder and the main window supply it; the functions may be
+/// empty while there is nothing to call (no main window yet).
+struct CommandContext {
+    TDvrJobList& jobs;
+    const ChannelTable& channels;
+    const RecorderSettings& settings;
+    const platform::Clock& clock;
+    PowerSteps& power;
+    std::string ownCommandLine;  ///< this process's command line, program path first
+    std::function<void()> removeIoDriver;
+    std::function<void()> jobsChanged;  ///< refresh the job list view, flash "LINO_TVGJOBOK"
+    std::function<void()> beep;
+};
+
+/// The text commands that reach the program from outside: its own command line, the command
+/// lines of later starts and the pokes of guide programs.
+///   -add startDate;startTime;stopDate;stopTime;channel;name   plans a once-job
+///   -del startDate;startTime[;...]                             deletes the job starting then
+///   -restart, -restart_SecOS, -reactivation, -RemoveIodriver, -minimize (own command line only)
+/// Errors are shown in self-closing error boxes and change nothing.
+class CommandInterface {
+  public:
+    explicit CommandInterface(CommandContext context);
+
+    /// Runs one command line (program path first); an empty text runs the own command line.
+    /// Always true: the sender of a forwarded line is answered 1 whatever happened.
+    bool ProcessCommandLine(std::string_view commandLine);
+    /// A poke of "Beginn", "Dauer", "Sender" and "Sendung" lines runs as "-add".
+    void TextDDEChange(std::string_view pokeText);
+    /// A message of a later start, by its kind.
+    void ProcessInstanceMessage(const platform::InstanceMessage& message);
+
+    /// The switch is a word of the own command line (ignoring case).
+    bool HasSwitch(std::string_view name) const;
+    /// -minimize was given; the main window minimises itself to the tray when activated.
+    bool StartMinimized() const { return startMinimized_; }
+
+  private:
+    void AddCommand(std::string_view command);
+    void DeleteCommand(std::string_view command);
+    void EvaluateSwitches();
+    /// Date field n and time field n + 1 of the command; shows an error naming the field that
+    /// cannot be read and gives false then.
+    bool ReadMoment(std::string_view command, int dateField, TDateTime& moment) const;
+    void ReportFieldCount(std::string_view command) const;
+    /// Each shows its error and gives true when the job must not be added.
+    bool RefuseUnknownChannel(int channel, const std::string& channelName) const;
+    bool RefusePast(TDateTime stop) const;
+    /// A collision with another job, or the same job planned already.
+    bool RefuseAdd(int channel, TDateTime start, TDateTime stop) const;
+    void NotifyJobsChanged() const;
+
+    CommandContext context_;
+    bool startMinimized_ = false;
+};
+
+}  // namespace recolino

@@ -1,0 +1,383 @@
+#include "core/dvr.h"
+
+#include <stdexcept>
+
+#include "core/deleted_filter_jobs.h"
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "core/reschedule.h"
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "shell/dvr_dialog.h"
+#include "shell/log.h"
+#include "shell/paths.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr int kTickMilliseconds = 1000;
+constexpr int kChannelSwitchSettleMilliseconds = 800;
+/// A power action runs only when the next job starts later than this after a run.
+constexpr TDateTime kPowerActionGap = 600 * kOneSecond;
+
+std::string JobFilePathBeside(const std::string& settingsPath) {
+    return ResolvePath("joblist.lst", ExtractFileDir(settingsPath));
+}
+
+}  // namespace
+
+TDVR::TDVR(std::string settingsPath, RecorderServices services)
+    : settingsPath_(std::move(settingsPath)), services_(services) {
+    state_ = DVR_ST_Busy;
+    jobs_ = std::make_unique<TDvrJobList>(this, true, JobFilePathBeside(settingsPath_));
+    LoadSettings();
+    services_.timer.Start(kTickMilliseconds, [this] { Tick(); });
+    LogInfo(TL("LogInfo.InitCompleted", "Initialisierung abgeschlossen."));
+    SetState(DVR_ST_Idle);
+}
+
+TDVR::~TDVR() {
+    services_.timer.Stop();
+    SaveSettings();
+    jobs_.reset();  // writes joblist.lst
+}
+
+void TDVR::SetState(int state) {
+    state_ = state;
+    NotifyStateChange(state);
+}
+
+void TDVR::NotifyStateChange(int code) {
+    if (OnStateChange)
+        OnStateChange(code, 0);
+}
+
+bool TDVR::MarkJobDone() {
+    if (state_ != DVR_ST_Recording && state_ != DVR_ST_UpdatingEpg)
+        return false;
+    if (jobs_->Count() > 0)
+        Head().AddFlag('d');
+    return true;
+}
+
+void TDVR::NotifyEpgEndUpdate() {
+    if (state_ != DVR_ST_UpdatingEpg) {
+        throw std::logic_error("TDVR.NotifyEpgEndUpdate: Status<>DVR_ST_UpdatingEpg");
+    }
+    MarkJobDone();
+    NotifyStateChange(DVR_NT_EpgUpdateDone);
+    if (autoRecording_)
+        autoRecording_->CheckFilters();
+    SetState(DVR_ST_Idle);
+}
+
+bool TDVR::RescheduleJob(TDvrJob& job, bool force) {
+    return recolino::RescheduleJob(job, force, Now());
+}
+
+bool TDVR::IsDeletedFilterJob(int channel, TDateTime start) const {
+    return recolino::IsDeletedFilterJob(DeletedFilterJobs, channel, start);
+}
+
+// ---- the tick -------------------------------------------------------------------------------
+
+void TDVR::Tick() {
+    if (state_ == DVR_ST_Busy || jobs_->Count() == 0)
+        return;
+    TickDecision decision;
+    if (state_ == DVR_ST_Recording)
+        TickRecording();
+    if (state_ == DVR_ST_UpdatingEpg)
+        TickGuideUpdate();
+    if (state_ == DVR_ST_Idle && jobs_->Count() > 0 && Head().HasFlag('d')) {
+        TickAfterRun(decision);
+    }
+    if (state_ == DVR_ST_Idle && jobs_->Count() > 0 && Now() >= Head().StopTime) {
+        TickMissedJobs(decision);
+    }
+    if (state_ == DVR_ST_Idle && jobs_->Count() > 0 && Now() >= Head().StartTime()) {
+        TickDueJob(decision);
+    }
+    FinishTick(decision);
+}
+
+void TDVR::TickRecording() {
+    services_.capture.ScrollLockBlink();
+    TDvrJob& head = Head();
+    const bool captureRuns = services_.capture.IsCaptureRunning();
+    if (Now() < head.StopTime && !head.HasFlag('d') && captureRuns) {
+        services_.capture.HddWakeUp();
+        return;
+    }
+    if (captureRuns && SecondJobTakesOver()) {
+        // One continuous capture: the recording now belongs to the next job.
+        DeleteHead();
+        return;
+    }
+    if (!captureRuns)
+        LogInfo(TL("DVR.Msg.ExtAbortDetected", "Externen Aufnahmeabbruch erkannt"));
+    StopRec();
+    Head().AddFlag('d');
+}
+
+bool TDVR::SecondJobTakesOver() const {
+    if (jobs_->Count() < 2)
+        return false;
+    const TDvrJob& head = jobs_->Job(0);
+    const TDvrJob& second = jobs_->Job(1);
+    return second.Channel == head.Channel && second.StartTime() - Now() < kOneMinute;
+}
+
+void TDVR::TickGuideUpdate() {
+    const TDvrJob& head = Head();
+    if (Now() >= head.StopTime || head.HasFlag('d')) {
+        if (guide_)
+            guide_->CancelUpdate();
+    }
+}
+
+void TDVR::TickAfterRun(TickDecision& decision) {
+    SetState(DVR_ST_Busy);
+    TDvrJob& head = Head();
+    if (!IgnoreShutdownFlag && head.HasFlag('s') &&
+        (jobs_->Count() == 1 || jobs_->Job(1).StartTime() - Now() > kPowerActionGap)) {
+        ChoosePowerAction(head, decision);
+    }
+    if (decision.powerAction == kPowerRebootPrimary) {
+        // Stays busy with the timer off until the program is started again.
+        return;
+    }
+    if (!RescheduleJob(Head(), true))
+        DeleteHead();
+    decision.changed = true;
+    SetUpNextWakeUp();
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
+    if (services_.power.IsPrimaryOSRunning()) {
+        decision.powerAction = head.HasFlag('r') ? Settings.SleepType : kPowerOff;
+        return;
+    }
+    const auto answer = DvrConfirm(
+        TL("DVR.Msg.PrimaryReboot", "Primär System wird neugestartet..."), Settings.WaitShutdown);
+    if (answer == platform::mrOk) {
+        decision.confirmed = true;
+        services_.timer.Stop();
+        decision.powerAction = kPowerRebootPrimary;
+    }
+}
+
+void TDVR::TickMissedJobs(TickDecision& decision) {
+    SetState(DVR_ST_Busy);
+    jobs_->BeginUpdate();
+    for (int i = 0; i < jobs_->Count(); ++i) {
+        TDvrJob& job = jobs_->Job(i);
+        if (Now() >= job.StopTime) {
+            if (job.HasFlag('u')) {
+                LogError(TL("Dvr.Error.EpgUpdateNotExecuted", "EPG Update wurde nicht ausgeführt"));
+            } else {
+                LogError(
+                    FormatText(TL("Dvr.Error.JobNotExecuted", "Job wurde nicht ausgeführt: %s"),
+                               {job.DisplayText()}));
+            }
+        }
+        RescheduleJob(job, false);
+    }
+    while (jobs_->Count() > 0 && Now() >= Head().StopTime)
+        DeleteHead();
+    jobs_->EndUpdate();
+    decision.changed = true;
+    SetUpNextWakeUp();
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::TickDueJob(TickDecision& decision) {
+    SetState(DVR_ST_Busy);
+    if (Head().HasFlag('u')) {
+        StartGuideUpdate();
+        return;
+    }
+    if (Now() >= Head().StopTime || !ConfirmRecording(Head())) {
+        SkipHead(decision);
+        return;
+    }
+    StartRecording(decision);
+}
+
+void TDVR::StartGuideUpdate() {
+    if (!guide_) {
+        DeleteHead();
+        SetState(DVR_ST_Idle);
+        LogError(TL("DVR.Error.NoEpgAssignedUpdateCanceled",
+                    "Kein EPG zugewiesen - Update abgebrochen"));
+        return;
+    }
+    const auto answer = DvrConfirm(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
+                                   Settings.WaitStartRec);
+    if (answer != platform::mrOk) {
+        DeleteHead();
+        SetState(DVR_ST_Idle);
+        return;
+    }
+    if (!guide_->StartUpdate()) {
+        // The guide refused because an update still runs: never stay busy.
+        LogError(TL("DVR.Error.EpgUpdateAlreadyRunning",
+                    "EPG Update läuft bereits - Update-Job wurde gelöscht"));
+        DeleteHead();
+        SetState(DVR_ST_Idle);
+        return;
+    }
+    SetState(DVR_ST_UpdatingEpg);
+}
+
+bool TDVR::ConfirmRecording(const TDvrJob& head) {
+    if (head.HasFlag('q'))
+        return true;
+    const std::string text =
+        FormatText(TL("DVR.Msg.RecordStartCountdown", "Aufnahme von %s wird gestartet..."),
+                   {head.ChannelName()});
+    return DvrConfirm(text, Settings.WaitStartRec) == platform::mrOk;
+}
+
+void TDVR::StartRecording(TickDecision& decision) {
+    CaptureSteps& capture = services_.capture;
+    capture.ReadCaptureSettings();
+    capture.ReadSpinDownTimeout();
+    capture.HddWakeUp();
+    if (Settings.UseTunerSoftware)
+        capture.ChangeChannel(&Head());
+    services_.clock.Wait(kChannelSwitchSettleMilliseconds);
+    if (Settings.MuteLineIn && !capture.GetLineMuteValue())
+        capture.MuteLine();
+    if (Head().HasFlag('a'))
+        services_.power.SetBootDefault(Settings.PrimaryOS);
+    if (!StartRec(Head())) {
+        // A repeating job whose capture could not start is lost: name it in the log.
+        LogError(FormatText(TL("DVR.Error.JobDroppedAfterFailedStart",
+                               "Job wurde nach gescheitertem Aufnahmestart gelöscht: %s"),
+                            {Head().DisplayText()}));
+        DeleteHead();
+        decision.changed = true;
+        SetState(DVR_ST_Idle);
+    }
+}
+
+void TDVR::SkipHead(TickDecision& decision) {
+    if (!RescheduleJob(Head(), true))
+        DeleteHead();
+    decision.changed = true;
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::FinishTick(const TickDecision& decision) {
+    if (decision.changed) {
+        jobs_->SaveJobs();
+        NotifyStateChange(state_);
+    }
+    if (decision.powerAction != kPowerNone) {
+        services_.power.PerformPowerAction(decision.powerAction, decision.confirmed);
+    }
+}
+
+// ---- capture start and stop -----------------------------------------------------------------
+
+bool TDVR::StartRec(TDvrJob& job) {
+    if (!services_.capture.StartRec(job))
+        return false;
+    SetState(DVR_ST_Recording);
+    return true;
+}
+
+bool TDVR::StopRec() {
+    const bool wasRecording = state_ == DVR_ST_Recording;
+    services_.capture.StopCapture(wasRecording);
+    if (wasRecording)
+        NotifyStateChange(DVR_NT_RecordingDone);
+    if (state_ == DVR_ST_UpdatingEpg) {
+        LogInfo(TL("Dvr.EpgUpdateCompleted", "EPG Update und Filter Check beendet"));
+    } else {
+        LogInfo(TL("LogInfo.RecordStopped", "Aufnahme gestoppt."));
+    }
+    SetState(DVR_ST_Idle);
+    return wasRecording;
+}
+
+// ---- settings -------------------------------------------------------------------------------
+
+RecorderSettingsData TDVR::SettingsData() {
+    return {Settings, Channels, Filters, DeletedFilterJobs, services_.bios.CmosProfiles()};
+}
+
+void TDVR::LoadSettings() {
+    LoadRecorderSettings(settingsPath_, SettingsData(), *this, Now());
+    jobs_->DefaultFlags = Settings.DefaultJobFlags;
+}
+
+void TDVR::SaveSettings() {
+    if (!SaveRecorderSettings(settingsPath_, SettingsData(), *this)) {
+        LogError(FormatText(
+            TL("Dvr.Error.SettingsNotSaved", "Einstellungen konnten nicht gespeichert werden: %s"),
+            {settingsPath_}));
+    }
+}
+
+void TDVR::SelectCmosProfile(const std::string& name) {
+    services_.bios.SelectCmosProfile(name);
+}
+
+std::string TDVR::GetBiosName() {
+    return services_.bios.GetBiosName();
+}
+
+void TDVR::CreateGuide(GuideSource) {
+    // No programme guide can be built into this version yet: the EPG setting is kept as it
+    // was read and written back unchanged, and update jobs are dropped with their error line.
+}
+
+TDvrJob& TDVR::Head() {
+    return jobs_->Job(0);
+}
+
+void TDVR::DeleteHead() {
+    jobs_->Delete(0);
+}
+
+// ---- job list owner -------------------------------------------------------------------------
+
+TDateTime TDVR::Now() const {
+    return services_.clock.Now();
+}
+
+std::string TDVR::ChannelNameOf(int channel) const {
+    return Channels.ChannelNameOf(channel);
+}
+
+void TDVR::AddDeletedFilterJob(const std::string& entry) {
+    DeletedFilterJobs.push_back(entry);
+}
+
+void TDVR::SetUpNextWakeUp() {
+    services_.wakeUp.SetUpNextWakeUp(*jobs_);
+}
+
+void TDVR::ClearBiosAlarm() {
+    services_.wakeUp.ClearBiosAlarm();
+}
+
+bool TDVR::TaskExists() {
+    return services_.wakeUp.TaskExists();
+}
+
+void TDVR::DeleteTask() {
+    services_.wakeUp.DeleteTask();
+}
+
+void TDVR::UpdateAutostartEntry() {
+    services_.autostart.UpdateAutostartEntry(*jobs_);
+}
+
+}  // namespace recolino

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/channel_table.h"
+#include "core/dvr_filter.h"
+#include "core/dvr_states.h"
+#include "core/job_list_owner.h"
+#include "core/recorder_settings.h"
+#include "core/recorder_settings_file.h"
+#include "core/recorder_steps.h"
+#include "shell/date_time.h"
+#include "shell/singleton.h"
+
+namespace recolino {
+
+namespace platform {
+class Clock;
+class Timer;
+}  // namespace platform
+
+class TDvrJob;
+class TDvrJobList;
+
+/// What the recorder is given: its clock and timer, and the step objects that know how each
+/// outside action is done on this machine.
+struct RecorderServices {
+    platform::Clock& clock;
+    platform::Timer& timer;
+    CaptureSteps& capture;
+    PowerSteps& power;
+    WakeUpSteps& wakeUp;
+    AutostartSteps& autostart;
+    BiosSteps& bios;
+};
+
+/// The recorder: owns the job list, the channel table, the filters and the settings, and runs
+/// the head job of the list from a one-second tick.
+class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSettingsHooks {
+  public:
+    /// Reads joblist.lst beside the settings file and every recorder setting, then starts
+    /// the timer.
+    TDVR(std::string settingsPath, RecorderServices services);
+    /// Stops the timer first, then writes the settings and the job file.
+    ~TDVR() override;
+
+    int State() const { return state_; }
+    void SetState(int state);
+    void NotifyStateChange(int code);
+    /// The one listener: (code, 0).
+    std::function<void(int, int)> OnStateChange;
+
+    TDvrJobList& JobList() { return *jobs_; }
+    const TDvrJobList& JobList() const { return *jobs_; }
+
+    /// STOP: marks the running job done; the next tick ends the run. False when idle.
+    bool MarkJobDone();
+    /// The guide's update thread has ended (handed over on the UI thread).
+    void NotifyEpgEndUpdate();
+    /// Moves a repeating job to its next occurrence; false when the caller should delete it.
+    bool RescheduleJob(TDvrJob& job, bool force);
+    bool IsDeletedFilterJob(int channel, TDateTime start) const;
+
+    /// The one-second tick.
+    void Tick();
+
+    /// Connects the programme guide (none: update jobs are dropped with an error).
+    void SetGuide(GuideSteps* guide) { guide_ = guide; }
+    void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
+
+    /// Writes the recorder's part of the settings file now (settings and channel dialogs).
+    void SaveSettings();
+
+    bool IgnoreShutdownFlag = false;  ///< the main window's "Shutdown-Flag ignorieren"
+    RecorderSettings Settings;
+    ChannelTable Channels;
+    std::array<TDvrFilter, 10> Filters;
+    std::vector<std::string> DeletedFilterJobs;  ///< entries "start;channel"
+
+    // JobListOwner
+    TDateTime Now() const override;
+    std::string ChannelNameOf(int channel) const override;
+    std::string CaptureFileMask() const override { return Settings.CaptureFileMask; }
+    void AddDeletedFilterJob(const std::string& entry) override;
+    void SetUpNextWakeUp() override;
+    void ClearBiosAlarm() override;
+    bool TaskExists() override;
+    void DeleteTask() override;
+    void UpdateAutostartEntry() override;
+
+  private:
+    /// What one tick decides on its way.
+    struct TickDecision {
+        int powerAction = kPowerNone;
+        bool confirmed = false;
+        bool changed = false;
+    };
+
+    void TickRecording();
+    void TickGuideUpdate();
+    void TickAfterRun(TickDecision& decision);
+    void ChoosePowerAction(const TDvrJob& head, TickDecision& decision);
+    void TickMissedJobs(TickDecision& decision);
+    void TickDueJob(TickDecision& decision);
+    void StartGuideUpdate();
+    bool ConfirmRecording(const TDvrJob& head);
+    void StartRecording(TickDecision& decision);
+    void SkipHead(TickDecision& decision);
+    void FinishTick(const TickDecision& decision);
+
+    bool StartRec(TDvrJob& job);
+    bool StopRec();
+    void DeleteHead();
+    bool SecondJobTakesOver() const;
+    TDvrJob& Head();
+
+    void LoadSettings();
+    RecorderSettingsData SettingsData();
+
+    // RecorderSettingsHooks
+    void SelectCmosProfile(const std::string& name) override;
+    std::string GetBiosName() override;
+    void CreateGuide(GuideSource source) override;
+
+    std::string settingsPath_;
+    RecorderServices services_;
+    int state_ = DVR_ST_Busy;
+    std::unique_ptr<TDvrJobList> jobs_;
+    GuideSteps* guide_ = nullptr;
+    AutoRecordingSteps* autoRecording_ = nullptr;
+};
+
+}  // namespace recolino

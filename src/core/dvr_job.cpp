@@ -1,0 +1,159 @@
+#include "core/dvr_job.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/capture_file_name.h"
+#include "core/dvr_job_list.h"
+#include "core/job_list_owner.h"
+#include "shell/fields.h"
+#include "shell/format_date_time.h"
+#include "shell/numbers.h"
+#include "shell/paths.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+/// Job-file moments: a decimal comma or point, whatever the locale says, so files written
+/// under German and English settings both load. Only finite numbers count.
+bool ReadMoment(std::string_view text, TDateTime& moment) {
+    double value = 0;
+    if (!TryStrToFloat(text, value, ',') || !std::isfinite(value)) {
+        return false;
+    }
+    moment = value;
+    return true;
+}
+
+std::string FieldAt(const std::vector<std::string>& fields, std::size_t n) {
+    return n <= fields.size() ? fields[n - 1] : std::string();
+}
+
+/// Short week-day name, date and long time: "Di., 20.04.2004 20:15:00".
+std::string DisplayMoment(TDateTime moment) {
+    return FormatDateTime("ddd., dd.mm.yyyy tt", moment);
+}
+
+}  // namespace
+
+TDvrJob::~TDvrJob() {
+    if (OnInvalidate) {
+        OnInvalidate();
+    }
+}
+
+void TDvrJob::SetFlags(std::string flags) {
+    TDvrJobList* list = OwnerList();
+    const bool wakeUpsChange =
+        list != nullptr && !list->Loading() &&
+        (flags.find('c') != flags_.find('c') || flags.find('r') != flags_.find('r'));
+    flags_ = std::move(flags);
+    if (wakeUpsChange) {
+        list->UpdateWakeUps();
+    }
+}
+
+void TDvrJob::SetStartTime(TDateTime moment) {
+    startTime_ = moment;
+    TDvrJobList* list = OwnerList();
+    if (list == nullptr) {
+        return;
+    }
+    if (list->AutoSort()) {
+        list->TimeChanged(*this);
+    }
+    if (!list->Loading()) {
+        list->UpdateWakeUps();
+    }
+}
+
+bool TDvrJob::HasFlag(char letter) const {
+    return flags_.find(letter) != std::string::npos;
+}
+
+void TDvrJob::AddFlag(char letter) {
+    if (!HasFlag(letter)) {
+        SetFlags(flags_ + letter);
+    }
+}
+
+void TDvrJob::RemoveFlag(char letter) {
+    const std::size_t pos = flags_.find(letter);
+    if (pos != std::string::npos) {
+        SetFlags(std::string(flags_).erase(pos, 1));
+    }
+}
+
+int TDvrJob::Kind() const {
+    const std::size_t pos = flags_.find_last_of("0123456789");
+    if (pos == std::string::npos || flags_[pos] == '0') {
+        return kKindOnce;
+    }
+    return flags_[pos] - '0';
+}
+
+int TDvrJob::FilterNumber() const {
+    const std::size_t pos = flags_.find_first_of("ABCDEFGHIJ");
+    return pos == std::string::npos ? -1 : flags_[pos] - 'A' + 1;
+}
+
+TDvrJobList* TDvrJob::OwnerList() const {
+    return dynamic_cast<TDvrJobList*>(Shelf());
+}
+
+JobListOwner* TDvrJob::Owner() const {
+    const TDvrJobList* list = OwnerList();
+    return list != nullptr ? list->Owner() : nullptr;
+}
+
+std::string TDvrJob::ChannelName() const {
+    const JobListOwner* owner = Owner();
+    return owner != nullptr ? owner->ChannelNameOf(Channel) : std::string();
+}
+
+std::string TDvrJob::ScriptPath() const {
+    if (CaptureScript.empty()) {
+        return {};
+    }
+    return ProgramFolder() + "/scripts/" + CaptureScript;
+}
+
+std::string TDvrJob::AsText() const {
+    return JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel), flags_,
+                       JobName, CaptureScript, ExtraText});
+}
+
+bool TDvrJob::FromText(std::string_view line) {
+    const std::vector<std::string> fields = SplitFields(line);
+    TDateTime start = 0;
+    TDateTime stop = 0;
+    if (!ReadMoment(FieldAt(fields, 1), start) || !ReadMoment(FieldAt(fields, 2), stop)) {
+        return false;
+    }
+    SetStartTime(start);
+    StopTime = stop;
+    Channel = StrToIntDef(FieldAt(fields, 3));
+    SetFlags(FieldAt(fields, 4));
+    JobName = FieldAt(fields, 5);
+    CaptureScript = FieldAt(fields, 6);
+    ExtraText = FieldAt(fields, 7);
+    return true;
+}
+
+std::string TDvrJob::DisplayText() const {
+    return DisplayMoment(startTime_) + " " + TL("DVR.Txt.to", "bis") + " " +
+           DisplayMoment(StopTime) + " " + TL("DVR.Txt.Channel", "Kanal") + " " + ChannelName() +
+           " [" + flags_ + "]";
+}
+
+std::string TDvrJob::CaptureFileName() const {
+    const JobListOwner* owner = Owner();
+    const std::string mask = ExtraText.empty() && owner != nullptr
+                                 ? owner->CaptureFileMask()
+                                 : std::string(kDefaultCaptureFileMask);
+    return MakeCaptureFileName(mask, JobName, ChannelName(), Channel, startTime_);
+}
+
+}  // namespace recolino

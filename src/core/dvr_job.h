@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/date_time.h"
+#include "shell/object_shelf.h"
+
+namespace recolino {
+
+class JobListOwner;
+class TDvrJobList;
+
+/// Repetition kinds, the last digit of a job's flags.
+inline constexpr int kKindOnce = 1;
+inline constexpr int kKindWeekly = 2;
+inline constexpr int kKindWorkdays = 3;  ///< Monday to Friday
+inline constexpr int kKindDaily = 4;
+
+/// One planned capture. Flag letters: r reactivate, b reboot into the recording system,
+/// a secondary system, c BIOS alarm, u guide update only, s shut down afterwards, d done,
+/// q quick (no count-down), A..J made by filter 1..10, digit = repetition kind.
+class TDvrJob : public TShelfItem {
+  public:
+    TDvrJob() = default;
+    /// Calls OnInvalidate first, then leaves the list.
+    ~TDvrJob() override;
+
+    TDateTime StopTime = 0;  ///< capture stop; assigned directly, nobody is notified
+    std::string ExtraText;   ///< seventh job-line field: read, kept and written back
+    /// Called before the job moves to its next occurrence and when it is freed; an editing
+    /// dialog sets it for the time of the edit.
+    std::function<void()> OnInvalidate;
+    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
+    std::string JobName;
+    std::string CaptureScript;  ///< file in the scripts folder; empty = default script
+
+    const std::string& Flags() const { return flags_; }
+    /// Tells the list to hand on wake-ups when the 'c' or 'r' position changes.
+    void SetFlags(std::string flags);
+    TDateTime StartTime() const { return startTime_; }
+    /// Keeps the list sorted and its wake-ups current.
+    void SetStartTime(TDateTime moment);
+
+    bool HasFlag(char letter) const;
+    void AddFlag(char letter);
+    /// Removes the first occurrence.
+    void RemoveFlag(char letter);
+    /// The last digit of the flags (0 counts as once); kKindOnce without a digit.
+    int Kind() const;
+    /// 1..10 for the first letter A..J in the flags; -1 for a job made by the user.
+    int FilterNumber() const;
+
+    /// The list holding the job, or none.
+    TDvrJobList* OwnerList() const;
+    /// The channel's name in the recorder's channel table; empty outside a recorder's list.
+    std::string ChannelName() const;
+    /// ProgramFolder()/scripts/CaptureScript; empty for the default script.
+    std::string ScriptPath() const;
+
+    /// The job-file line: start; stop; channel; flags; name; script; extra text.
+    std::string AsText() const;
+    /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
+    /// start or the stop is not a number.
+    bool FromText(std::string_view line);
+    /// "Di., 20.04.2004 20:15:00 bis Di., 20.04.2004 21:15:00 Kanal ARD [rcs1]".
+    std::string DisplayText() const;
+    /// The file name the capture program is told, from the capture file mask.
+    std::string CaptureFileName() const;
+
+  private:
+    JobListOwner* Owner() const;
+
+    std::string flags_;
+    TDateTime startTime_ = 0;
+};
+
+}  // namespace recolino

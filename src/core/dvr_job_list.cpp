@@ -1,0 +1,278 @@
+#include "core/dvr_job_list.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/deleted_filter_jobs.h"
+#include "core/job_list_owner.h"
+#include "shell/log.h"
+#include "shell/numbers.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr double kSameMoment = 1e-5;  ///< days; starts closer than this count as equal
+
+/// Stores the job's start as the next wake-up; true when that changed it.
+bool StoreWakeUp(const TDvrJob* job, TDateTime& next) {
+    if (job == nullptr || std::fabs(job->StartTime() - next) <= kSameMoment) {
+        return false;
+    }
+    next = job->StartTime();
+    return true;
+}
+
+/// Moves a job, keeping its duration, so that it starts one minute after the given stop.
+void MoveToStartAfter(TDvrJob& job, TDateTime stop) {
+    const TDateTime duration = job.StopTime - job.StartTime();
+    const TDateTime start = stop + kOneMinute;
+    job.SetStartTime(start);
+    job.StopTime = start + duration;
+}
+
+}  // namespace
+
+TDvrJobList::TDvrJobList(JobListOwner* owner, bool autoSort, std::string fileName)
+    : TObjectShelf(TItemClass::Of<TDvrJob>(), false),
+      owner_(owner),
+      autoSort_(autoSort),
+      fileName_(std::move(fileName)) {
+    LoadJobs();
+    UpdateWakeUps();
+    loading_ = false;
+}
+
+TDvrJobList::~TDvrJobList() {
+    SaveJobs();
+    Clear();  // while the list is whole, for the jobs' OnInvalidate
+}
+
+int TDvrJobList::Add(TShelfItem* item) {
+    const auto* job = dynamic_cast<const TDvrJob*>(item);
+    if (job != nullptr && !ResolveCollisions(*job)) {
+        LogError(FormatText(
+            TL("Dvr.Error.JobCollision", "Kollision: Job %s konnte nicht hinzugefügt werden."),
+            {job->JobName + " (" + job->DisplayText() + ")"}));
+        return -1;
+    }
+    return TObjectShelf::Add(item);
+}
+
+int TDvrJobList::AddRef(TShelfItem* item, int index) {
+    int result = TObjectShelf::AddRef(item, index);
+    if (!loading_) {
+        LogInfo(TL("LogInfo.NewJobAdded", "Neuer Job wurde hinzugefügt:") + " " +
+                Job(result).DisplayText());
+    }
+    if (!autoSort_) {
+        UpdateWakeUps();
+    } else if (UpdateCount() == 0) {
+        SortJobs();
+        result = IndexOf(item);
+    } else {
+        sortPending_ = true;
+    }
+    return result;
+}
+
+void TDvrJobList::Delete(int index) {
+    RememberDeletedFilterJob(Job(index));
+    TObjectShelf::Delete(index);
+    LogInfo(FormatText(TL("DVR.JobDeleted", "Job %d gelöscht."), {IntToStr(index)}));
+    if (UpdateCount() == 0) {
+        UpdateWakeUps();
+    }
+}
+
+void TDvrJobList::EndUpdate() {
+    TObjectShelf::EndUpdate();
+    if (autoSort_ && sortPending_ && UpdateCount() == 0) {
+        SortJobs();
+    } else if (!loading_) {
+        UpdateWakeUps();
+    }
+}
+
+int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view name, TDateTime stop,
+                        TDateTime start) {
+    auto job = std::make_unique<TDvrJob>();
+    job->SetStartTime(start);
+    job->StopTime = stop;
+    job->Channel = channel;
+    job->SetFlags(std::string(flags));
+    job->JobName = name;
+    const int index = Add(job.get());
+    if (index >= 0) {
+        job.release();  // the list owns it now
+    }
+    return index;
+}
+
+TDvrJob& TDvrJobList::Job(int index) const {
+    return static_cast<TDvrJob&>(*Items(index));
+}
+
+// --- Collisions ---------------------------------------------------------------------------
+
+TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
+                                    const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+    for (int i = 0; i < Count(); ++i) {
+        TDvrJob& other = Job(i);
+        // Sorted by start: from here on no job can come within a minute of the span.
+        if (other.StartTime() >= stop + kOneMinute) {
+            break;
+        }
+        if (&other != exclude && CollidesWith(other, channel, start, stop, ignoreUpdateJobs)) {
+            return &other;
+        }
+    }
+    return nullptr;
+}
+
+bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, TDateTime start, TDateTime stop,
+                               bool ignoreUpdateJobs) const {
+    const bool overlaps =
+        (other.StartTime() - kOneMinute < start && start < other.StopTime + kOneMinute) ||
+        (start - kOneMinute < other.StartTime() && other.StartTime() < stop + kOneMinute);
+    // Same-channel jobs run as one continuous capture; a guide update blocks every channel.
+    const bool isUpdate = other.HasFlag('u');
+    return overlaps && (other.Channel != channel || isUpdate) && !(ignoreUpdateJobs && isUpdate);
+}
+
+bool TDvrJobList::ResolveCollisions(const TDvrJob& job) {
+    // Refuse before anything moves, so a refused job leaves the list as it was. A job that
+    // ends before it starts could never be passed.
+    if (job.StopTime < job.StartTime() ||
+        FindCollision(job.Channel, job.StartTime(), job.StopTime, &job, true) != nullptr) {
+        return false;
+    }
+    // What still collides is a guide update: each one moves behind the job once.
+    while (TDvrJob* update =
+               FindCollision(job.Channel, job.StartTime(), job.StopTime, &job, false)) {
+        MoveToStartAfter(*update, job.StopTime);
+        PushPastCollisions(*update);
+    }
+    return true;
+}
+
+void TDvrJobList::PushPastCollisions(TDvrJob& update) {
+    while (const TDvrJob* other =
+               FindCollision(update.Channel, update.StartTime(), update.StopTime, &update, false)) {
+        if (other->StopTime + kOneMinute <= update.StartTime()) {
+            return;  // a job ending before it starts: moving behind it gains nothing
+        }
+        MoveToStartAfter(update, other->StopTime);
+    }
+}
+
+bool TDvrJobList::JobExists(int channel, TDateTime start, TDateTime stop) const {
+    for (int i = 0; i < Count(); ++i) {
+        const TDvrJob& job = Job(i);
+        if (job.Channel == channel && std::fabs(job.StartTime() - start) < kSameMoment &&
+            std::fabs(job.StopTime - stop) < kSameMoment) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Order --------------------------------------------------------------------------------
+
+void TDvrJobList::TimeChanged(TDvrJob& job) {
+    if (job.Shelf() != this || !autoSort_) {
+        return;
+    }
+    if (UpdateCount() > 0) {
+        sortPending_ = true;
+    } else {
+        SortJobs();
+    }
+}
+
+void TDvrJobList::SortJobs() {
+    if (Count() >= 2) {
+        QuickSort(0, Count() - 1);
+    }
+    sortPending_ = false;
+    UpdateWakeUps();
+}
+
+void TDvrJobList::QuickSort(int left, int right) {
+    while (left < right) {
+        const TDateTime pivot = Job(left + (right - left) / 2).StartTime();
+        int i = left;
+        int j = right;
+        while (i <= j) {
+            while (Job(i).StartTime() < pivot) {
+                ++i;
+            }
+            while (Job(j).StartTime() > pivot) {
+                --j;
+            }
+            if (i <= j) {
+                Exchange(i, j);
+                ++i;
+                --j;
+            }
+        }
+        // Recurse into the smaller part and loop on the larger: the stack stays O(log n).
+        if (j - left < right - i) {
+            QuickSort(left, j);
+            left = i;
+        } else {
+            QuickSort(i, right);
+            right = j;
+        }
+    }
+}
+
+void TDvrJobList::SetAutoSort(bool on) {
+    const bool switchedOn = on && !autoSort_;
+    autoSort_ = on;
+    if (switchedOn) {
+        SortJobs();
+    }
+}
+
+// --- Wake-ups and deleted filter jobs -------------------------------------------------------
+
+void TDvrJobList::UpdateWakeUps() {
+    const TDvrJob* biosJob = FirstWithFlag('c');
+    const TDvrJob* reactivationJob = FirstWithFlag('r');
+    const bool biosChanged = StoreWakeUp(biosJob, nextBiosWake_);
+    const bool changed = StoreWakeUp(reactivationJob, nextReactivation_) || biosChanged;
+    const bool handOn = owner_ != nullptr && !loading_;
+    if (handOn && !changed && biosJob == nullptr) {
+        owner_->ClearBiosAlarm();
+        nextBiosWake_ = 0;
+    }
+    if (handOn && changed) {
+        owner_->SetUpNextWakeUp();
+    } else if (owner_ != nullptr && reactivationJob == nullptr && owner_->TaskExists()) {
+        owner_->DeleteTask();
+        nextReactivation_ = 0;
+    }
+    if (handOn) {
+        owner_->UpdateAutostartEntry();
+    }
+}
+
+const TDvrJob* TDvrJobList::FirstWithFlag(char flag) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (Job(i).HasFlag(flag)) {
+            return &Job(i);
+        }
+    }
+    return nullptr;
+}
+
+void TDvrJobList::RememberDeletedFilterJob(const TDvrJob& job) const {
+    if (owner_ != nullptr && job.FilterNumber() > 0 && job.StartTime() > owner_->Now()) {
+        owner_->AddDeletedFilterJob(DeletedFilterJobEntry(job.StartTime(), job.Channel));
+    }
+}
+
+}  // namespace recolino

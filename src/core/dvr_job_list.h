@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/dvr_job.h"
+#include "shell/date_time.h"
+#include "shell/object_shelf.h"
+
+namespace recolino {
+
+class JobListOwner;
+
+/// The one ordered list of recording jobs, kept in the job file. Invariant: outside an update
+/// bracket and with AutoSort on, the jobs are in ascending StartTime order, so index 0 is the
+/// next job due. A new job that collides with another is refused; movable guide-update jobs
+/// are pushed out of its way. After every change the next wake-ups go to the owner.
+class TDvrJobList : public TObjectShelf {
+  public:
+    /// Reads the job file (when its first line has more than four fields) and hands the
+    /// wake-ups on. owner may be none; an empty fileName means the list is never written.
+    TDvrJobList(JobListOwner* owner, bool autoSort, std::string fileName);
+    /// Saves the job file, then frees the jobs.
+    ~TDvrJobList() override;
+
+    /// -1 when the job collides with another; it then stays with the caller. Otherwise the
+    /// list owns it.
+    int Add(TShelfItem* item) override;
+    /// Logs the new job and keeps the order; returns the job's index after sorting.
+    int AddRef(TShelfItem* item, int index) override;
+    /// Frees the job, remembering a deleted auto-recording job that is still to come.
+    void Delete(int index) override;
+    /// Closing the outermost bracket sorts when a sort was deferred.
+    void EndUpdate() override;
+
+    /// Makes a job and adds it; -1 when refused (the job is then dropped).
+    int AddJob(int channel, std::string_view flags, std::string_view name, TDateTime stop,
+               TDateTime start);
+    TDvrJob& Job(int index) const;
+
+    /// The first job, in list order, whose span overlaps (start, stop) with one minute's
+    /// margin and that is on another channel or a guide update; none when there is no such
+    /// job. ignoreUpdateJobs leaves guide updates out.
+    TDvrJob* FindCollision(int channel, TDateTime start, TDateTime stop, const TDvrJob* exclude,
+                           bool ignoreUpdateJobs) const;
+    /// False when the job collides with a recording job; otherwise moves every colliding
+    /// guide-update job to start a minute after the job (or after whatever it then meets).
+    bool ResolveCollisions(const TDvrJob& job);
+    /// A job on the channel with the same start and stop (within 10^-5 day) exists.
+    bool JobExists(int channel, TDateTime start, TDateTime stop) const;
+
+    /// A job's start was changed: re-sort now, or after the update bracket.
+    void TimeChanged(TDvrJob& job);
+    void SortJobs();
+    /// Switching it on sorts at once.
+    void SetAutoSort(bool on);
+    /// Hands the first 'c' and 'r' jobs' starts to the owner when they changed.
+    void UpdateWakeUps();
+    /// Writes the job file (when FileName is set), crash-safely.
+    void SaveJobs() const;
+
+    JobListOwner* Owner() const { return owner_; }
+    const std::string& FileName() const { return fileName_; }
+    bool Loading() const { return loading_; }
+    bool AutoSort() const { return autoSort_; }
+    bool SortPending() const { return sortPending_; }
+    TDateTime NextBiosWake() const { return nextBiosWake_; }
+    TDateTime NextReactivation() const { return nextReactivation_; }
+
+    /// Flags that commands and filters start new jobs from.
+    std::string DefaultFlags;
+
+  private:
+    void LoadJobs();
+    void LoadJobLine(const std::string& line);
+    void KeepIgnoredFile(const std::string& firstLine) const;
+    void QuickSort(int left, int right);
+    bool CollidesWith(const TDvrJob& other, int channel, TDateTime start, TDateTime stop,
+                      bool ignoreUpdateJobs) const;
+    /// Moves a guide-update job behind every job it then meets.
+    void PushPastCollisions(TDvrJob& update);
+    void RememberDeletedFilterJob(const TDvrJob& job) const;
+    const TDvrJob* FirstWithFlag(char flag) const;
+
+    TDateTime nextBiosWake_ = 0;
+    TDateTime nextReactivation_ = 0;
+    bool loading_ = true;
+    JobListOwner* owner_;
+    bool autoSort_;
+    bool sortPending_ = false;
+    std::string fileName_;
+};
+
+}  // namespace recolino

@@ -1,0 +1,90 @@
+// The job list's file: joblist.lst, one job line per job in list order, CR LF.
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "core/dvr_job_list.h"
+#include "shell/fields.h"
+#include "shell/log.h"
+#include "shell/paths.h"
+#include "shell/strings.h"
+#include "shell/text_file.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+/// A job file starts with a full job line; shorter first lines come from other formats.
+constexpr int kMinFirstLineFields = 5;
+
+}  // namespace
+
+void TDvrJobList::LoadJobs() {
+    if (fileName_.empty() || !FileExists(fileName_)) {
+        return;  // created by the first save
+    }
+    const auto lines = ReadTextLines(fileName_);
+    if (!lines) {
+        LogError(
+            FormatText(TL("Dvr.Error.JobFileNotRead", "Job-Datei %s konnte nicht gelesen werden."),
+                       {fileName_}));
+        return;
+    }
+    if (lines->empty()) {
+        return;
+    }
+    if (FieldCount(lines->front()) < kMinFirstLineFields) {
+        KeepIgnoredFile(lines->front());
+        return;
+    }
+    BeginUpdate();
+    for (const std::string& line : *lines) {
+        LoadJobLine(line);
+    }
+    EndUpdate();
+}
+
+void TDvrJobList::LoadJobLine(const std::string& line) {
+    auto job = std::make_unique<TDvrJob>();
+    if (!job->FromText(line)) {
+        // Skipped rather than read as day 0; the log keeps the line for the user.
+        LogError(FormatText(
+            TL("Dvr.Error.InvalidJobLine", "Ungültige Zeile in der Job-Datei übersprungen: %s"),
+            {line}));
+        return;
+    }
+    job->MoveTo(this, -1);
+    job.release();  // the list owns it now
+}
+
+/// The list starts empty and the next save replaces the file, so a copy keeps what it held.
+void TDvrJobList::KeepIgnoredFile(const std::string& firstLine) const {
+    const std::string copy = fileName_ + ".bak";
+    std::error_code error;
+    std::filesystem::copy_file(fileName_, copy, std::filesystem::copy_options::overwrite_existing,
+                               error);
+    LogError(FormatText(
+        TL("Dvr.Error.JobFileIgnored", "Job-Datei %s nicht geladen (erste Zeile: %s); Kopie: %s"),
+        {fileName_, firstLine, error ? std::string("-") : copy}));
+}
+
+void TDvrJobList::SaveJobs() const {
+    if (fileName_.empty()) {
+        return;
+    }
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) {
+        lines.push_back(Job(i).AsText());
+    }
+    if (!WriteTextLines(fileName_, lines)) {
+        LogError(FormatText(
+            TL("Dvr.Error.JobFileNotSaved", "Job-Datei %s konnte nicht gespeichert werden."),
+            {fileName_}));
+    }
+}
+
+}  // namespace recolino

@@ -1,0 +1,121 @@
+#include "core/dvr_setup_keys.h"
+
+#include <variant>
+
+namespace recolino {
+
+namespace {
+
+using Member = std::variant<std::string RecorderSettings::*, int RecorderSettings::*,
+                            bool RecorderSettings::*>;
+
+struct DvrSetupKey {
+    std::string_view name;
+    Member member;
+    bool written = true;
+};
+
+// In the order the keys are written.
+const DvrSetupKey kKeys[] = {
+    {"AutoStart", &RecorderSettings::AutoStart},
+    {"BiosName", &RecorderSettings::BiosName},
+    {"CaptureFileMask", &RecorderSettings::CaptureFileMask},
+    {"CaptureSoftware", &RecorderSettings::CaptureSoftware},
+    {"CmosProfile", &RecorderSettings::CmosProfile},
+    {"EPG", &RecorderSettings::EPG},
+    {"EpgExpireDays", &RecorderSettings::EpgExpireDays},
+    {"DefaultCaptureScript", &RecorderSettings::DefaultCaptureScript},
+    {"DefaultJobFlags", &RecorderSettings::DefaultJobFlags},
+    {"DefaultTunerScript", &RecorderSettings::DefaultTunerScript},
+    {"MinimizeCapSoft", &RecorderSettings::MinimizeCapSoft},
+    {"MuteLineIn", &RecorderSettings::MuteLineIn},
+    {"NxTvExeFile", &RecorderSettings::NxTvExeFile},
+    {"PassiveEpgUpdate", &RecorderSettings::PassiveEpgUpdate},
+    {"PreventHDDSleep", &RecorderSettings::PreventHDDSleep},
+    {"PrimaryOS", &RecorderSettings::PrimaryOS},
+    {"ScrollLockBlinking", &RecorderSettings::ScrollLockBlinking},
+    {"SecondaryOS", &RecorderSettings::SecondaryOS},
+    {"StartEarlier", &RecorderSettings::StartEarlier},
+    {"StopLater", &RecorderSettings::StopLater},
+    {"TunerSoftware", &RecorderSettings::TunerSoftware},
+    {"TvMovieDirectMode", &RecorderSettings::TvMovieDirectMode},
+    {"TVMovieDB", &RecorderSettings::TVMovieDB},
+    {"UseTunerSoftware", &RecorderSettings::UseTunerSoftware},
+    {"WaitStartRec", &RecorderSettings::WaitStartRec},
+    {"WaitShutdown", &RecorderSettings::WaitShutdown},
+    {"WaitHibernate", &RecorderSettings::WaitHibernate, false},
+};
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
+void ReadKey(const IniFile& ini, const DvrSetupKey& key, RecorderSettings& settings,
+             const RecorderSettings& defaults) {
+    std::visit(Overloaded{
+                   [&](std::string RecorderSettings::*m) {
+                       settings.*m = ini.ReadString(kDvrSetup, key.name, defaults.*m);
+                   },
+                   [&](int RecorderSettings::*m) {
+                       settings.*m = ini.ReadInteger(kDvrSetup, key.name, defaults.*m);
+                   },
+                   [&](bool RecorderSettings::*m) {
+                       settings.*m = ini.ReadBool(kDvrSetup, key.name, defaults.*m);
+                   },
+               },
+               key.member);
+}
+
+void WriteKey(IniFile& ini, const DvrSetupKey& key, const RecorderSettings& settings) {
+    std::visit(
+        Overloaded{
+            [&](std::string RecorderSettings::*m) {
+                ini.WriteString(kDvrSetup, key.name, settings.*m);
+            },
+            [&](int RecorderSettings::*m) { ini.WriteInteger(kDvrSetup, key.name, settings.*m); },
+            [&](bool RecorderSettings::*m) { ini.WriteBool(kDvrSetup, key.name, settings.*m); },
+        },
+        key.member);
+}
+
+/// The count-downs of the oldest versions; a negative value there meant "not set".
+void ReadOlderCountDowns(const IniFile& ini, RecorderSettings& settings) {
+    const int startRecording = ini.ReadInteger(kDvrSetup, "CTime_StartRecording", -1);
+    if (startRecording < 0) {
+        return;
+    }
+    settings.WaitStartRec = startRecording;
+    settings.WaitShutdown = ini.ReadInteger(kDvrSetup, "CTime_Shutdown", settings.WaitShutdown);
+    settings.WaitHibernate = ini.ReadInteger(kDvrSetup, "CTime_Shutdown", settings.WaitHibernate);
+}
+
+}  // namespace
+
+void ReadDvrSetupKeys(const IniFile& ini, RecorderSettings& settings) {
+    const RecorderSettings defaults;
+    for (const DvrSetupKey& key : kKeys) {
+        ReadKey(ini, key, settings, defaults);
+    }
+}
+
+void ReadOlderDvrSetupKeys(const IniFile& ini, RecorderSettings& settings) {
+    settings.CaptureSoftware = ini.ReadString(kDvrSetup, "VirtualDub", settings.CaptureSoftware);
+    settings.TunerSoftware = ini.ReadString(kDvrSetup, "WinTV", settings.TunerSoftware);
+    settings.UseTunerSoftware =
+        ini.ReadBool("Settings", "UseTunerSoftware", settings.UseTunerSoftware);
+    ReadOlderCountDowns(ini, settings);
+}
+
+void WriteDvrSetupKeys(IniFile& ini, const RecorderSettings& settings) {
+    ini.EraseSection(kDvrSetup);
+    for (const DvrSetupKey& key : kKeys) {
+        if (key.written) {
+            WriteKey(ini, key, settings);
+        }
+    }
+}
+
+}  // namespace recolino

@@ -1,0 +1,46 @@
+#include "platform/fake/fake_instance_channel.h"
+
+#include <utility>
+
+namespace recolino::platform {
+
+FakeInstanceChannel::~FakeInstanceChannel() {
+    if (bus_.running == this)
+        bus_.running = nullptr;
+}
+
+InstanceRole FakeInstanceChannel::ClaimOrForward(const InstanceMessage& message) {
+    if (bus_.lockBusy)
+        return InstanceRole::LockTimeout;
+    if (bus_.running == nullptr) {
+        bus_.running = this;
+        return InstanceRole::First;
+    }
+    if (bus_.answer <= 0)
+        return InstanceRole::Refused;
+    bus_.running->queue_.push_back(message);
+    return InstanceRole::Forwarded;
+}
+
+bool FakeInstanceChannel::RunWhileAlone(const std::function<void()>& work) {
+    if (bus_.lockBusy || bus_.running != nullptr)
+        return false;
+    work();
+    return true;
+}
+
+void FakeInstanceChannel::SetHandler(Handler handler) {
+    handler_ = std::move(handler);
+    Deliver();
+}
+
+void FakeInstanceChannel::Deliver() {
+    while (handler_ && !queue_.empty()) {
+        const InstanceMessage message = std::move(queue_.front());
+        queue_.pop_front();
+        const Handler handler = handler_;
+        handler(message);
+    }
+}
+
+}  // namespace recolino::platform

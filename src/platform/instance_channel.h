@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace recolino::platform {
+
+/// What a later start hands to the running copy.
+enum class InstanceMessageKind : unsigned char {
+    CommandLine = 1,  ///< the later start's whole command line, program path first
+    DdePoke = 2,      ///< a poke text of name=value lines, as a guide program sends it
+};
+
+struct InstanceMessage {
+    InstanceMessageKind kind = InstanceMessageKind::CommandLine;
+    std::string text;
+
+    bool operator==(const InstanceMessage&) const = default;
+};
+
+/// The outcome of ClaimOrForward.
+enum class InstanceRole {
+    First,        ///< no copy was running; this one now receives the messages of later starts
+    Forwarded,    ///< the running copy took the message (answer > 0); this process should end
+    LockTimeout,  ///< the start lock stayed taken too long; nothing was sent; this process ends
+    Refused,      ///< a copy runs but answered 0 or not at all; go on as an independent copy
+};
+
+/// The single-instance rule: one running copy per user and display. A later start hands its
+/// message to the running copy and ends.
+///
+/// The running copy receives on the UI thread only: the UI watches NotifyDescriptor() and calls
+/// ProcessPending() when it becomes readable. Messages that arrive before a handler is
+/// installed wait in a queue; SetHandler delivers them.
+class InstanceChannel {
+  public:
+    using Handler = std::function<void(const InstanceMessage&)>;
+
+    virtual ~InstanceChannel() = default;
+
+    /// Becomes the running copy, or sends message to the copy that already runs.
+    /// Throws std::runtime_error when the channel cannot be set up (a fatal start error).
+    virtual InstanceRole ClaimOrForward(const InstanceMessage& message) = 0;
+
+    /// Runs work while no copy runs and none can start meanwhile (the uninstall clean-up);
+    /// false, and work does not run, when a copy runs or the start lock stays taken.
+    virtual bool RunWhileAlone(const std::function<void()>& work) = 0;
+
+    /// Installs the receiver and delivers the queued messages to it at once, oldest first.
+    virtual void SetHandler(Handler handler) = 0;
+
+    /// A descriptor that becomes readable when messages wait; -1 when there is none to watch
+    /// (not the running copy, or a channel that needs no polling).
+    virtual int NotifyDescriptor() const = 0;
+
+    /// Takes the waiting messages in, answers their senders and delivers them to the handler
+    /// (or queues them while none is installed). Never blocks for long.
+    virtual void ProcessPending() = 0;
+};
+
+}  // namespace recolino::platform

@@ -1,0 +1,121 @@
+#include "platform/linux/helper_client.h"
+
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+
+#include "shell/log.h"
+#include "shell/strings.h"
+
+namespace recolino::platform {
+
+namespace {
+
+constexpr int kCapSysRawio = 17;
+/// pkexec's exit codes when the user was not authorised or dismissed the dialog.
+constexpr int kPkexecNotAuthorised = 126;
+constexpr int kPkexecAuthFailed = 127;
+
+std::uint32_t LittleEndian32(const unsigned char* bytes) {
+    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) |
+           (static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+std::string JoinWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+}
+
+std::string Describe(const CommandResult& result) {
+    const std::string errors = Trim(result.Errors);
+    return result.ExitCode < 0
+               ? (errors.empty() ? std::string("could not be started") : errors)
+               : Format("exit code %d", result.ExitCode) + (errors.empty() ? "" : ": " + errors);
+}
+
+}  // namespace
+
+bool HasRawIoCapability(const std::string& path) {
+    // struct vfs_cap_data: magic_etc, then {permitted, inheritable} for capabilities 0..31.
+    std::array<unsigned char, 24> data{};
+    const ssize_t size = getxattr(path.c_str(), "security.capability", data.data(), data.size());
+    if (size < 12) {
+        return false;
+    }
+    return (LittleEndian32(&data[4]) >> kCapSysRawio) & 1u;
+}
+
+bool RunAsAdministrator(CommandRunner& runner, std::vector<std::string> arguments,
+                        const std::string& what, const std::string& pkexecPath) {
+    arguments.insert(arguments.begin(), pkexecPath);
+    const CommandResult result = runner.Run(arguments);
+    if (result.Succeeded()) {
+        return true;
+    }
+    if (result.ExitCode == kPkexecNotAuthorised || result.ExitCode == kPkexecAuthFailed) {
+        LogError(what +
+                 ": administrator rights were refused or the password dialog was "
+                 "cancelled");
+    } else {
+        LogError(what + " failed (" + Describe(result) + ")");
+    }
+    return false;
+}
+
+HelperClient::HelperClient(CommandRunner& runner, std::string helperPath,
+                           InstalledCheck isInstalled, std::string pkexecPath)
+    : runner_(runner),
+      helperPath_(std::move(helperPath)),
+      isInstalled_(std::move(isInstalled)),
+      pkexecPath_(std::move(pkexecPath)) {}
+
+bool HelperClient::IsInstalledWithCapability(const std::string& helperPath) {
+    return access(helperPath.c_str(), X_OK) == 0 && HasRawIoCapability(helperPath);
+}
+
+bool HelperClient::CheckInstalled() {
+    if (IsInstalled()) {
+        missingReported_ = false;
+        return true;
+    }
+    if (!missingReported_) {
+        missingReported_ = true;
+        LogError("recolino-helper is not installed at " + helperPath_ +
+                 ": the BIOS alarm, the RTC wake alarm and the boot menu cannot be changed. "
+                 "Install it with: sudo ./run.sh --install-helper");
+    }
+    return false;
+}
+
+CommandResult HelperClient::Run(const HelperCommand& command) {
+    if (!CheckInstalled()) {
+        return {};
+    }
+    const std::vector<std::string> arguments = CommandLine(command);
+    CommandResult result = runner_.Run(arguments);
+    if (!result.Succeeded()) {
+        LogError(JoinWords(arguments) + " failed (" + Describe(result) + ")");
+    }
+    return result;
+}
+
+bool HelperClient::RunAsAdministrator(const HelperCommand& command) {
+    if (!CheckInstalled()) {
+        return false;
+    }
+    const std::vector<std::string> arguments = CommandLine(command);
+    return platform::RunAsAdministrator(runner_, arguments, JoinWords(arguments), pkexecPath_);
+}
+
+std::vector<std::string> HelperClient::CommandLine(const HelperCommand& command) const {
+    std::vector<std::string> arguments = HelperArguments(command);
+    arguments.insert(arguments.begin(), helperPath_);
+    return arguments;
+}
+
+}  // namespace recolino::platform

@@ -1,0 +1,63 @@
+#include "platform/linux/instance_frame.h"
+
+#include <cstdint>
+
+#include "platform/linux/instance_socket.h"
+
+namespace recolino::platform {
+
+namespace {
+
+void AppendBigEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
+}
+
+std::uint32_t ReadBigEndian(const std::string& bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return value;
+}
+
+bool IsKnownKind(unsigned char kind) {
+    return kind == static_cast<unsigned char>(InstanceMessageKind::CommandLine) ||
+           kind == static_cast<unsigned char>(InstanceMessageKind::DdePoke);
+}
+
+}  // namespace
+
+std::string EncodeInstanceFrame(const InstanceMessage& message) {
+    std::string bytes(1, static_cast<char>(message.kind));
+    AppendBigEndian(bytes, static_cast<std::uint32_t>(message.text.size()));
+    return bytes + message.text;
+}
+
+std::optional<InstanceMessage> ReceiveInstanceFrame(int fd) {
+    std::string header;
+    if (!ReceiveExact(fd, kInstanceFrameHeaderSize, header))
+        return std::nullopt;
+    const auto kind = static_cast<unsigned char>(header[0]);
+    const std::uint32_t length = ReadBigEndian(header, 1);
+    if (!IsKnownKind(kind) || length > kMaxInstancePayload)
+        return std::nullopt;
+    InstanceMessage message{static_cast<InstanceMessageKind>(kind), {}};
+    if (!ReceiveExact(fd, length, message.text))
+        return std::nullopt;
+    return message;
+}
+
+std::string EncodeInstanceAnswer(int answer) {
+    std::string bytes;
+    AppendBigEndian(bytes, static_cast<std::uint32_t>(answer));
+    return bytes;
+}
+
+int ReceiveInstanceAnswer(int fd) {
+    std::string bytes;
+    if (!ReceiveExact(fd, 4, bytes))
+        return 0;
+    return static_cast<int>(ReadBigEndian(bytes, 0));
+}
+
+}  // namespace recolino::platform

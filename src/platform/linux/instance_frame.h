@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/instance_channel.h"
+
+namespace recolino::platform {
+
+/// A message on the instance socket: kind (1 byte), payload length (4 bytes, big-endian),
+/// payload. The receiver answers with a 4-byte big-endian signed number.
+inline constexpr std::size_t kInstanceFrameHeaderSize = 5;
+/// Longer payloads are refused; a command line or a poke text is far shorter.
+inline constexpr std::size_t kMaxInstancePayload = 1u << 20;
+
+std::string EncodeInstanceFrame(const InstanceMessage& message);
+/// Reads one frame; nothing when the stream ends early, times out, or the header is invalid.
+std::optional<InstanceMessage> ReceiveInstanceFrame(int fd);
+
+std::string EncodeInstanceAnswer(int answer);
+/// The peer's answer; 0 when none arrives.
+int ReceiveInstanceAnswer(int fd);
+
+}  // namespace recolino::platform

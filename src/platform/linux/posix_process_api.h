@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/process_api.h"
+
+namespace recolino::platform {
+
+/// Processes through posix_spawn (no shell) and signals: the quit request is SIGTERM,
+/// termination SIGKILL. Children are reaped; a forgotten child that still runs is reaped by a
+/// later call once it has ended. The process list is read from procRoot (normally "/proc").
+class PosixProcessApi : public ProcessApi {
+  public:
+    explicit PosixProcessApi(std::string procRoot = "/proc") : procRoot_(std::move(procRoot)) {}
+
+    SpawnResult Spawn(const SpawnRequest& request) override;
+    bool IsRunning(int processId) override;
+    void RequestQuit(int processId) override;
+    void Terminate(int processId) override;
+    void Forget(int processId) override;
+    std::vector<ProcessEntry> ListProcesses() override;
+
+  private:
+    void ReapForgotten();
+
+    std::string procRoot_;
+    std::set<int> ended_;      ///< children reaped already
+    std::set<int> forgotten_;  ///< children nobody watches any more
+};
+
+}  // namespace recolino::platform

@@ -1,0 +1,181 @@
+#include "platform/linux/x11_keyboard_api.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include "platform/linux/x11_virtual_keys.h"
+#include "shell/log.h"
+
+namespace recolino::platform {
+
+namespace {
+
+/// The modifier states a character may need, in the order they are tried.
+constexpr unsigned kLevelModifierChoices = 4;
+
+/// The server's keyboard map and the current group, for the time of one call.
+class XkbKeymap {
+  public:
+    explicit XkbKeymap(Display* display)
+        : desc_(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd)) {
+        XkbStateRec state{};
+        if (XkbGetState(display, XkbUseCoreKbd, &state) == Success) {
+            group_ = state.group;
+        }
+        levelThree_ = XkbKeysymToModifiers(display, XK_ISO_Level3_Shift);
+    }
+    ~XkbKeymap() {
+        if (desc_ != nullptr) {
+            XkbFreeKeyboard(desc_, 0, True);
+        }
+    }
+    XkbKeymap(const XkbKeymap&) = delete;
+    XkbKeymap& operator=(const XkbKeymap&) = delete;
+
+    bool IsValid() const { return desc_ != nullptr; }
+    int MinKeycode() const { return desc_->min_key_code; }
+    int MaxKeycode() const { return desc_->max_key_code; }
+    unsigned LevelThreeMask() const { return levelThree_; }
+
+    /// The keysym the key types with the given real modifiers held, in the current group.
+    KeySym KeysymFor(int keycode, unsigned modifiers) const {
+        const int groups = XkbKeyNumGroups(desc_, keycode);
+        if (groups == 0) {
+            return NoSymbol;
+        }
+        const int group = group_ < groups ? group_ : 0;
+        const XkbKeyTypePtr type = XkbKeyKeyType(desc_, keycode, group);
+        return XkbKeySymEntry(desc_, keycode, LevelFor(type, modifiers), group);
+    }
+
+    /// The virtual key of a key: the one of its unshifted keysym.
+    int VirtualKeyOf(int keycode) const { return VirtualKeyOfKeysym(KeysymFor(keycode, 0)); }
+
+    /// The first key whose virtual key is the given one; 0 when none.
+    int KeycodeOf(int virtualKey) const {
+        for (int keycode = MinKeycode(); keycode <= MaxKeycode(); ++keycode) {
+            if (VirtualKeyOf(keycode) == virtualKey) {
+                return keycode;
+            }
+        }
+        return 0;
+    }
+
+  private:
+    static int LevelFor(XkbKeyTypePtr type, unsigned modifiers) {
+        const unsigned relevant = modifiers & type->mods.mask;
+        for (int i = 0; i < type->map_count; ++i) {
+            const XkbKTMapEntryRec& entry = type->map[i];
+            if (entry.active && entry.mods.mask == relevant) {
+                return entry.level;
+            }
+        }
+        return 0;
+    }
+
+    XkbDescPtr desc_;
+    int group_ = 0;
+    unsigned levelThree_ = 0;
+};
+
+/// The modifier bits of a choice (Shift, AltGr, both) and the real modifiers they stand for.
+struct ModifierChoice {
+    int bits;
+    unsigned modifiers;
+};
+
+ModifierChoice ChoiceOf(unsigned index, unsigned levelThreeMask) {
+    const bool shift = (index & 1U) != 0;
+    const bool altGr = (index & 2U) != 0;
+    return {(shift ? KeyboardApi::kShiftBit : 0) | (altGr ? KeyboardApi::kAltGrBit : 0),
+            (shift ? static_cast<unsigned>(ShiftMask) : 0U) | (altGr ? levelThreeMask : 0U)};
+}
+
+}  // namespace
+
+X11KeyboardApi::X11KeyboardApi(X11Connection& connection) : connection_(connection) {
+    if (!connection_.IsOpen()) {
+        return;
+    }
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    hasXTest_ = XTestQueryExtension(connection_.Get(), &event, &error, &major, &minor) != 0;
+    if (!hasXTest_) {
+        LogError("The X server has no XTest extension: keys cannot be sent");
+    }
+}
+
+int X11KeyboardApi::CharToKeyCode(char32_t character) {
+    if (!Usable()) {
+        return -1;
+    }
+    X11ErrorTrap trap(connection_.Get());
+    const XkbKeymap keymap(connection_.Get());
+    if (!keymap.IsValid()) {
+        return -1;
+    }
+    const KeySym wanted = KeysymOfCodePoint(character);
+    for (unsigned index = 0; index < kLevelModifierChoices; ++index) {
+        const ModifierChoice choice = ChoiceOf(index, keymap.LevelThreeMask());
+        if ((choice.bits & kAltGrBit) != 0 && keymap.LevelThreeMask() == 0) {
+            continue;
+        }
+        for (int keycode = keymap.MinKeycode(); keycode <= keymap.MaxKeycode(); ++keycode) {
+            const int virtualKey = keymap.VirtualKeyOf(keycode);
+            if (virtualKey != 0 && keymap.KeysymFor(keycode, choice.modifiers) == wanted) {
+                return virtualKey | (choice.bits << 8);
+            }
+        }
+    }
+    return -1;
+}
+
+bool X11KeyboardApi::IsKeyDown(int virtualKey) {
+    if (!Usable()) {
+        return false;
+    }
+    X11ErrorTrap trap(connection_.Get());
+    const XkbKeymap keymap(connection_.Get());
+    char keys[32] = {};
+    XQueryKeymap(connection_.Get(), keys);
+    for (int keycode = keymap.MinKeycode(); keymap.IsValid() && keycode <= keymap.MaxKeycode();
+         ++keycode) {
+        const bool down = (keys[keycode / 8] & (1 << (keycode % 8))) != 0;
+        if (down && keymap.VirtualKeyOf(keycode) == virtualKey) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void X11KeyboardApi::SendKey(int virtualKey, bool keyUp) {
+    if (!Usable()) {
+        return;
+    }
+    X11ErrorTrap trap(connection_.Get());
+    const XkbKeymap keymap(connection_.Get());
+    const int keycode = keymap.IsValid() ? keymap.KeycodeOf(virtualKey) : 0;
+    if (keycode != 0) {
+        XTestFakeKeyEvent(connection_.Get(), static_cast<unsigned>(keycode), keyUp ? False : True,
+                          CurrentTime);
+    }
+}
+
+bool X11KeyboardApi::IsScrollLockOn() {
+    if (!Usable()) {
+        return false;
+    }
+    Bool on = False;
+    {
+        X11ErrorTrap trap(connection_.Get());
+        int index = 0;
+        XkbGetNamedIndicator(connection_.Get(), connection_.Intern("Scroll Lock"), &index, &on,
+                             nullptr, nullptr);
+    }
+    return on != False || IsKeyDown(145);
+}
+
+}  // namespace recolino::platform

@@ -1,0 +1,62 @@
+#include "ui/job_rows.h"
+
+#include "core/dvr_job.h"
+#include "shell/format_date_time.h"
+#include "shell/numbers.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr const char* kUnnamedJob = "                    -";  ///< 20 blanks keep it apart
+constexpr const char* kNoChannel = "  -";
+
+std::string ChannelText(const TDvrJob& job) {
+    const std::string name = job.ChannelName();
+    if (!name.empty()) {
+        return name;
+    }
+    return job.Channel < 0 ? kNoChannel : IntToStr(job.Channel);
+}
+
+}  // namespace
+
+KindTexts DefaultKindTexts() {
+    return {"einmalig", "wöchentlich", "täglich, außer WE", "täglich"};
+}
+
+JobType TypeOf(const TDvrJob& job) {
+    const int filter = job.FilterNumber();
+    return filter > 0 ? JobType{true, filter} : JobType{false, job.Kind()};
+}
+
+bool HasType(const TDvrJob& job, const JobType& type) {
+    return type.byFilter ? job.FilterNumber() == type.number : job.Kind() == type.number;
+}
+
+std::string TypeText(const JobType& type, const KindTexts& kindTexts) {
+    if (type.byFilter) {
+        return TL("F_Main.Txt.Filter", "Filter") + Format("%.2d", type.number);
+    }
+    const bool known = type.number >= 1 && type.number <= static_cast<int>(kindTexts.size());
+    // A kind digit outside 1..4 comes only from a hand-edited job file: show the digit.
+    return known ? kindTexts[static_cast<std::size_t>(type.number - 1)] : IntToStr(type.number);
+}
+
+std::string JobListDateFormat(int listWidth) {
+    return listWidth >= kWideJobListWidth ? "ddd., dd.mm.yyyy  hh:mm:ss" : "ddd., dd.mm.yy  hh:mm";
+}
+
+JobRowTexts RowTextsOf(const TDvrJob& job, const std::string& dateFormat,
+                       const KindTexts& kindTexts) {
+    return {job.JobName.empty() ? std::string(kUnnamedJob) : job.JobName,
+            ChannelText(job),
+            FormatDateTime(dateFormat, job.StartTime()),
+            FormatDateTime(dateFormat, job.StopTime),
+            TypeText(TypeOf(job), kindTexts),
+            job.Flags()};
+}
+
+}  // namespace recolino

@@ -1,0 +1,243 @@
+#include "ui/tf_edit_job.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "control/script_files.h"
+#include "core/dvr.h"
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "core/recorder_steps.h"
+#include "platform/message_dialogs.h"
+#include "shell/main_settings.h"
+#include "shell/numbers.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+#include "ui/channel_box.h"
+#include "ui/edit_job_checks.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr const char* kDefaultScript = "Default Script";
+constexpr const char* kEpgUpdateName = "EPG Update";
+constexpr TDateTime kNewJobLength = 10 * kOneMinute;
+
+/// A flag letter and the box that stands for it, in the order the flags are written.
+struct FlagBox {
+    char letter;
+    QCheckBox* box;
+};
+
+}  // namespace
+
+TF_EditJob::TF_EditJob(EditJobContext context, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    CreateControls();
+}
+
+bool TF_EditJob::Execute(TDvrJob& job, bool existing) {
+    Prepare(job, existing);
+    exec();
+    Finish();
+    return result() == QDialog::Accepted;
+}
+
+void TF_EditJob::Prepare(TDvrJob& job, bool existing) {
+    setResult(0);  // the dialog is reused
+    existing_ = existing;
+    nameSelected_ = false;
+    rememberedChannelIndex_ = -1;
+    lastStartTimeClick_.reset();
+    broadcasts_.clear();
+    shownChannel_.clear();
+    shownDay_ = -1;
+    WatchJob(job);
+    ShowGuidePanel(guide_ != nullptr);
+    {
+        const QSignalBlocker earlier(cbStartEarlier_);
+        const QSignalBlocker later(cbStopLater_);
+        const QSignalBlocker channel(cbChannel_);
+        cbStartEarlier_->setEditText(QString::number(context_.dvr.Settings.StartEarlier));
+        cbStopLater_->setEditText(QString::number(context_.dvr.Settings.StopLater));
+        FillChannelBox(*cbChannel_, context_.dvr.Channels, context_.mainSettings.ChanListNamesOnly);
+        existing ? ShowExistingJob(job) : ShowNewJob();
+    }
+    ApplyRestartRule();
+    FillScripts(job.CaptureScript);
+    ApplySecondaryOsRule();
+    chkEpgUpdateOnly_->setEnabled(guide_ != nullptr);
+    EnableChannelAndScript(!chkEpgUpdateOnly_->isChecked());
+    RefreshBroadcasts();
+    ShowDuration(DurationFromStop(Start(), Stop()));
+}
+
+void TF_EditJob::Finish() {
+    if (job_ != nullptr) {
+        job_->OnInvalidate = nullptr;
+    }
+    job_ = nullptr;
+    watch_.reset();
+}
+
+void TF_EditJob::CancelEdit() {
+    job_ = nullptr;
+    watch_.reset();
+    done(platform::mrAbort);
+}
+
+KindTexts TF_EditJob::TypeTexts() const {
+    KindTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = cbType_->itemText(static_cast<int>(i)).toStdString();
+    }
+    return texts;
+}
+
+void TF_EditJob::B_OKClick() {
+    const Broadcast* broadcast = guide_ != nullptr ? SelectedBroadcast() : nullptr;
+    const JobCheckResult check = CheckJob(
+        {Start(), Stop(), context_.dvr.Now(), SelectedChannel(*cbChannel_), context_.dvr.JobList(),
+         job_, broadcast != nullptr ? std::optional(broadcast->Stop) : std::nullopt,
+         context_.dvr.Settings.StopLater});
+    // The questions run an event loop: the recorder may have taken the job away meanwhile.
+    if (job_ == nullptr || !check.accepted) {
+        return;
+    }
+    if (check.correctedStop) {
+        SetStop(*check.correctedStop);
+    }
+    WriteJob(*job_);
+    accept();
+}
+
+bool TF_EditJob::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && watched == startTimeText_) {
+        StartTimeClicked();
+    } else if (type == QEvent::MouseButtonPress && watched == eJobName_) {
+        NameClicked();
+    } else if (type == QEvent::FocusOut &&
+               (watched == cbDurMinutes_ || watched == cbDurMinutes_->lineEdit())) {
+        DurMinutesExit();
+    } else if (type == QEvent::MouseButtonDblClick &&
+               (watched == static_cast<QObject*>(gbEpg_) || watched == mDescription_->viewport())) {
+        ShowDescriptionWindow();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_EditJob::ShowExistingJob(const TDvrJob& job) {
+    setWindowTitle(QString::fromStdString(TL("F_EditJob.Txt.EditJob", "Aufnahme-Job bearbeiten")));
+    SetStart(job.StartTime());
+    SetStop(job.StopTime);
+    if (!SelectChannel(*cbChannel_, job.Channel)) {
+        cbChannel_->setCurrentIndex(-1);
+    }
+    const std::array<FlagBox, 6> boxes = {{{'c', chkBios_},
+                                           {'u', chkEpgUpdateOnly_},
+                                           {'r', chkReactivate_},
+                                           {'b', chkRestart_},
+                                           {'a', chkRebootSecondary_},
+                                           {'s', chkShutdownAfterFinish_}}};
+    for (const FlagBox& flag : boxes) {
+        flag.box->setChecked(job.HasFlag(flag.letter));
+    }
+    cbType_->setCurrentIndex(std::clamp(job.Kind(), kKindOnce, kKindDaily) - 1);
+    eJobName_->setText(QString::fromStdString(job.JobName));
+    followsNow_ = false;
+}
+
+void TF_EditJob::ShowNewJob() {
+    setWindowTitle(QString::fromStdString(TL("F_EditJob.Txt.NewJob", "Neuer Aufnahme-Job")));
+    const TDateTime now = context_.dvr.Now();
+    SetStart(now);
+    SetStop(now + kNewJobLength);
+    const std::string& defaults = context_.dvr.JobList().DefaultFlags;
+    const std::array<FlagBox, 5> boxes = {{{'c', chkBios_},
+                                           {'r', chkReactivate_},
+                                           {'b', chkRestart_},
+                                           {'a', chkRebootSecondary_},
+                                           {'s', chkShutdownAfterFinish_}}};
+    for (const FlagBox& flag : boxes) {
+        flag.box->setChecked(defaults.find(flag.letter) != std::string::npos);
+    }
+    cbType_->setCurrentIndex(0);
+    cbChannel_->setCurrentIndex(cbChannel_->count() > 0 ? 0 : -1);
+    chkEpgUpdateOnly_->setChecked(false);
+    eJobName_->clear();
+    followsNow_ = guide_ != nullptr;
+}
+
+void TF_EditJob::FillScripts(const std::string& jobScript) {
+    std::vector<std::string> scripts;
+    ListScripts(context_.dvr.Settings, scripts);
+    cbCaptureScript_->clear();
+    cbCaptureScript_->addItem(QString::fromLatin1(kDefaultScript));
+    int selected = 0;
+    for (const std::string& script : scripts) {
+        cbCaptureScript_->addItem(QString::fromStdString(script));
+        if (!jobScript.empty() && EqualsIgnoreCase(script, jobScript)) {
+            selected = cbCaptureScript_->count() - 1;
+        }
+    }
+    cbCaptureScript_->setCurrentIndex(selected);
+}
+
+void TF_EditJob::WatchJob(TDvrJob& job) {
+    job_ = &job;
+    watch_ = std::make_shared<bool>(true);
+    // The callback may outlive this edit on a job that was moved: it then does nothing.
+    job.OnInvalidate = [this, watch = std::weak_ptr<bool>(watch_)] {
+        if (!watch.expired()) {
+            CancelEdit();
+        }
+    };
+}
+
+void TF_EditJob::WriteJob(TDvrJob& job) const {
+    const int channel = SelectedChannel(*cbChannel_);
+    if (channel >= 0 || !existing_) {
+        job.Channel = channel;
+    }
+    job.SetFlags(FlagsText());
+    job.StopTime = Stop();
+    job.SetStartTime(Start());
+    job.CaptureScript = cbCaptureScript_->currentIndex() > 0
+                            ? cbCaptureScript_->currentText().toStdString()
+                            : std::string();
+    job.JobName = chkEpgUpdateOnly_->isChecked() ? std::string(kEpgUpdateName)
+                                                 : eJobName_->text().toStdString();
+    RecorderSettings& settings = context_.dvr.Settings;
+    settings.StartEarlier = Margin(*cbStartEarlier_, settings.StartEarlier);
+    settings.StopLater = Margin(*cbStopLater_, settings.StopLater);
+}
+
+std::string TF_EditJob::FlagsText() const {
+    const std::array<FlagBox, 6> boxes = {{{'r', chkReactivate_},
+                                           {'b', chkRestart_},
+                                           {'a', chkRebootSecondary_},
+                                           {'c', chkBios_},
+                                           {'u', chkEpgUpdateOnly_},
+                                           {'s', chkShutdownAfterFinish_}}};
+    std::string flags;
+    for (const FlagBox& flag : boxes) {
+        if (flag.box->isChecked()) {
+            flags += flag.letter;
+        }
+    }
+    return flags + IntToStr(cbType_->currentIndex() + 1);
+}
+
+}  // namespace recolino

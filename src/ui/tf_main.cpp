@@ -1,0 +1,179 @@
+#include "ui/tf_main.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/dvr.h"
+#include "core/dvr_states.h"
+#include "shell/dvr_log.h"
+#include "shell/languages.h"
+#include "shell/log.h"
+#include "shell/main_settings.h"
+#include "shell/paths.h"
+#include "shell/settings_ini.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+#include "ui/channel_box.h"
+#include "ui/form_translation.h"
+#include "ui/job_list_view.h"
+#include "ui/tf_edit_job.h"
+
+namespace recolino {
+
+namespace {
+
+QString ProgramTitle() {
+    return QStringLiteral("Recolino v") + QString::fromStdString(std::string(kProgramVersion));
+}
+
+}  // namespace
+
+TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
+    : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
+    editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    CreateControls();
+}
+
+TF_Main::~TF_Main() {
+    CloseDown();
+}
+
+void TF_Main::CreateEvent() {
+    TranslateAllForms();
+    helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
+    // The recordings catalogue is not part of this build, so its page is not shown.
+    pcMain_->setTabVisible(pcMain_->indexOf(tsRawRecs_), false);
+    setWindowTitle(ProgramTitle());
+    CentreOnScreen();
+
+    dvr_->OnStateChange = [this](int code, int) { UpdateStateDisplay(code); };
+    // The log may report from the guide's worker thread: hand it over to this thread.
+    context_.log.SetNotify([this](TDvrLog& log, TDvrLog::Change change) {
+        if (change == TDvrLog::Change::ErrorList && &log == &context_.log) {
+            QMetaObject::invokeMethod(
+                this, [this] { ReloadErrorLog(); }, Qt::QueuedConnection);
+        }
+    });
+    ReloadErrorLog();
+    timerUpdateTimeDisplay_->start();
+    if (context_.settings.TrayMode) {
+        CreateTrayIcon();
+    }
+    UpdateStateDisplay(dvr_->State());
+
+    if (commands_.processCommandLine) {
+        commands_.processCommandLine({});
+    }
+}
+
+void TF_Main::CentreOnScreen() {
+    const QRect desktop = screen()->availableGeometry();
+    move(desktop.center() - QPoint(width() / 2, height() / 2));
+}
+
+void TF_Main::ActivateEvent() {
+    UpdateJobListView();
+    GetChannels();
+    if (activatedOnce_) {
+        return;
+    }
+    // Once only: a restore from the tray activates the window again and must not minimise it.
+    activatedOnce_ = true;
+    const bool firstRun = !FileExists(context_.settingsPath);
+    if (!firstRun && commands_.startMinimized && commands_.startMinimized()) {
+        MinimizeToTray();
+    }
+    if (commands_.acceptForwardedCommands) {
+        commands_.acceptForwardedCommands();
+    }
+}
+
+void TF_Main::CloseDown() {
+    if (closedDown_) {
+        return;
+    }
+    closedDown_ = true;
+    context_.settings.LvJobListColumns = GetLvJobListColumns();
+    SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+    context_.log.SetNotify({});
+    DestroyTrayIcon();
+    timerUpdateTimeDisplay_->stop();
+    timerResetIcon_->stop();
+    dvr_->OnStateChange = nullptr;
+    dvr_.reset();  // stops the tick first, then writes the settings and joblist.lst
+}
+
+void TF_Main::UpdateJobListView() {
+    if (!dvr_) {
+        return;
+    }
+    lvJobList_->ShowJobs(dvr_->JobList(), editJob_->TypeTexts());
+    UpdateTimeDisplay();
+    lvJobList_->NudgeColumns();
+}
+
+void TF_Main::GetChannels() {
+    RefillChannelBox(*cbChannel_, dvr_->Channels, context_.settings.ChanListNamesOnly);
+}
+
+std::string TF_Main::GetLvJobListColumns() {
+    return lvJobList_->StoreColumnLayout();
+}
+
+void TF_Main::MI_ManualClick() {
+    const std::string path = helpFile_.empty() ? std::string() : ResolvePath(helpFile_);
+    if (path.empty() || !FileExists(path)) {
+        return;
+    }
+    // The desktop's viewer for the file type (xdg-open); it raises its window itself.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+        LogError(FormatText(
+            TL("F_Main.Error.ManualNotOpened", "Das Handbuch %s konnte nicht geöffnet werden."),
+            {path}));
+    }
+}
+
+void TF_Main::MI_AboutClick() {
+    QMessageBox::about(this, QStringLiteral("Recolino"), ProgramTitle());
+}
+
+bool TF_Main::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !closedDown_) {
+        ActivateEvent();
+    }
+    return QMainWindow::event(event);
+}
+
+void TF_Main::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (!isMinimized()) {
+        minimizedToTray_ = false;
+    } else if (!minimizedToTray_) {
+        // After the state change has been handled, not inside it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (isMinimized() && !minimizedToTray_) {
+                    MinimizeToTray();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TF_Main::closeEvent(QCloseEvent* event) {
+    CloseDown();
+    event->accept();
+}
+
+}  // namespace recolino

@@ -1,0 +1,204 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace recolino {
+
+class BiosSteps;
+class JobListView;
+class PowerSteps;
+class TDVR;
+class TDvrLog;
+class TF_EditJob;
+struct MainSettings;
+struct StateLook;
+
+/// What the main window works with besides the recorder. Not owned; all outlive the window.
+struct MainWindowContext {
+    PowerSteps& power;         ///< stand-by
+    BiosSteps& bios;           ///< the job editor's BIOS-alarm rule
+    TDvrLog& log;              ///< the error page
+    MainSettings& settings;    ///< read at start, written at close-down
+    std::string settingsPath;  ///< lino.ini
+};
+
+/// The command interface and the single-instance channel, as main() wires them.
+struct MainWindowCommands {
+    /// Runs a command line; an empty text runs the program's own command line.
+    std::function<bool(std::string_view)> processCommandLine;
+    /// The own command line asked for -minimize.
+    std::function<bool()> startMinimized;
+    /// Lets command lines of later starts in (they wait until the window is active).
+    std::function<void()> acceptForwardedCommands;
+};
+
+/// The main window (F_Main): the job list, the error page, quick recording, the status bar,
+/// the menus and the tray icon. It owns the recorder from its creation to the close-down.
+class TF_Main : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent = nullptr);
+    ~TF_Main() override;
+
+    void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
+
+    /// The window's creation after the recorder exists: translation, help file, caption,
+    /// state listener, log display, timers, tray icon, then the own command line. Call it
+    /// after SetCommands and before the window is shown.
+    void CreateEvent();
+    /// Every activation: refreshes the lists; the first one also minimises for -minimize and
+    /// lets forwarded command lines in.
+    void ActivateEvent();
+    /// Saves the column layout and the main-window settings, detaches from the log, removes
+    /// the tray icon and frees the recorder. Runs once.
+    void CloseDown();
+
+    void UpdateJobListView();
+    void GetChannels();
+    std::string GetLvJobListColumns();
+    void UpdateJobOptions();
+    void UpdateErrorLogOptions();
+    void UpdateRecDbOptions();
+
+    /// The recorder's state listener.
+    void UpdateStateDisplay(int code);
+    void UpdateTimeDisplay();
+    void SetAppIcon(std::string name);
+    void SetAppToolTip(std::string_view text);
+    void CreateTrayIcon();
+    void DestroyTrayIcon();
+    void MinimizeToTray();
+    void RestoreFromTray();
+    /// A job came from outside: refresh the list and flash "LINO_TVGJOBOK" for 1.5 seconds.
+    void JobsChangedFromOutside();
+
+    TDVR& Dvr() { return *dvr_; }
+    TF_EditJob& EditJob() { return *editJob_; }
+    const std::string& StatusText() const { return statusText_; }
+    const std::string& CurrentIconName() const { return iconName_; }
+    bool MinimizedToTray() const { return minimizedToTray_; }
+
+  public slots:
+    void B_NewJobClick();
+    void B_EditJobClick();
+    void B_DelJobClick();
+    void B_DelTypeClick();
+    void B_QuickRecordClick();
+    void B_StopClick();
+    void B_StandByClick();
+    void ChkB_DontShutdownClick();
+    void B_DelErrorClick();
+    void B_ClearErrorLogClick();
+    void MI_ManualClick();
+    void MI_AboutClick();
+    void Timer_ResetIconTimer();
+
+  protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // Layout (tf_main_layout.cpp).
+    void CreateControls();
+    void CentreOnScreen();
+    QWidget* CreateTopRow();
+    QTabWidget* CreatePages();
+    QWidget* CreateJobPage();
+    QWidget* CreateRecordingsPage();
+    QWidget* CreateErrorPage();
+    QWidget* CreateQuickRecordRow();
+    void CreateStatusBar();
+    void CreateMenus();
+    void CreateContextMenus();
+    void CreateTrayMenu();
+    void CreateTimers();
+    QAction* NewAction(const char* name, const char* caption);
+
+    // Jobs (tf_main_jobs.cpp).
+    void NewJob();
+    void DeleteJobsOfType(int selectedRow);
+    bool CanDeleteRow(int row) const;
+    void SelectJobRow(int row);
+    void RenameJob(int row, const QString& name);
+
+    // State and tray (tf_main_state.cpp).
+    void ApplyStateLook(const StateLook& look);
+    bool TrayActive() const;
+    void TrayActivated(int reason);
+    void ReloadErrorLog();
+    void UpdateErrorPageCaption();
+
+    MainWindowContext context_;
+    std::unique_ptr<TDVR> dvr_;
+    MainWindowCommands commands_;
+    bool closedDown_ = false;
+    bool activatedOnce_ = false;
+    std::string statusText_;
+    std::string iconName_ = "LINO_Normal";
+    bool minimizedToTray_ = false;
+    int lastErrorCount_ = -1;
+    std::string helpFile_;
+
+    TF_EditJob* editJob_ = nullptr;
+    QPushButton* bStandBy_ = nullptr;
+    QTabWidget* pcMain_ = nullptr;
+    QWidget* tsMain_ = nullptr;
+    QWidget* tsRawRecs_ = nullptr;
+    QWidget* tsErrorLog_ = nullptr;
+    JobListView* lvJobList_ = nullptr;
+    QPushButton* bNewJob_ = nullptr;
+    QPushButton* bEditJob_ = nullptr;
+    QPushButton* bDelJob_ = nullptr;
+    QPushButton* bDelType_ = nullptr;
+    QCheckBox* chkDontShutdown_ = nullptr;
+    QTreeWidget* lvRecs_ = nullptr;
+    QPushButton* bEditRec_ = nullptr;
+    QPushButton* bDelRec_ = nullptr;
+    QPushButton* bDelAllRecs_ = nullptr;
+    QListWidget* lbErrorLog_ = nullptr;
+    QPushButton* bDelError_ = nullptr;
+    QPushButton* bClearErrorLog_ = nullptr;
+    QComboBox* cbChannel_ = nullptr;
+    QComboBox* cbDurMinutes_ = nullptr;
+    QPushButton* bQuickRecord_ = nullptr;
+    QPushButton* bStop_ = nullptr;
+    QLabel* statusPanel0_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+    QMenu* pmJobListView_ = nullptr;
+    QMenu* pmRecDb_ = nullptr;
+    QMenu* pmErrorLog_ = nullptr;
+    QMenu* pmTrayIcon_ = nullptr;
+    QAction* pmiEditJob_ = nullptr;
+    QAction* pmiDelJob_ = nullptr;
+    QAction* pmiDelType_ = nullptr;
+    QAction* pmiEditRec_ = nullptr;
+    QAction* pmiDelRec_ = nullptr;
+    QAction* pmiDelAllRecs_ = nullptr;
+    QAction* pmiDelError_ = nullptr;
+    QAction* pmiClearErrorLog_ = nullptr;
+    QAction* pmTrayStandby_ = nullptr;
+    QAction* pmTrayStop_ = nullptr;
+    QTimer* timerResetIcon_ = nullptr;
+    QTimer* timerUpdateTimeDisplay_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+};
+
+}  // namespace recolino

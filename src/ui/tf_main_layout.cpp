@@ -1,0 +1,335 @@
+// The main window's controls, menus and timers.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/dvr.h"
+#include "shell/main_settings.h"
+#include "ui/form_translation.h"
+#include "ui/job_list_view.h"
+#include "ui/lino_icons.h"
+#include "ui/not_available.h"
+#include "ui/tf_edit_job.h"
+#include "ui/tf_main.h"
+#include "ui/widget_factory.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr int kLogoHeight = 40;
+constexpr int kStatusPanelWidth = 300;
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 300;
+constexpr QSize kFirstSize(720, 500);
+constexpr int kResetIconMs = 1500;
+constexpr int kTimeDisplayMs = 1000;
+
+QWidget* NewPage(const char* name, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QString::fromLatin1(name));
+    return page;
+}
+
+QMenu* NewMenu(const char* name, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->setToolTipsVisible(true);
+    return menu;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    row->addStretch();
+    return row;
+}
+
+}  // namespace
+
+void TF_Main::CreateControls() {
+    setObjectName(QStringLiteral("F_Main"));
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(kFirstSize);
+    setWindowIcon(LinoIcon(iconName_));
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(CreateTopRow());
+    layout->addWidget(CreatePages(), 1);
+    layout->addWidget(CreateQuickRecordRow());
+    setCentralWidget(central);
+    CreateStatusBar();
+    CreateMenus();
+    CreateContextMenus();
+    CreateTrayMenu();
+    CreateTimers();
+}
+
+QWidget* TF_Main::CreateTopRow() {
+    auto* row = new QWidget(this);
+    auto* logo = new QLabel(row);
+    logo->setObjectName(QStringLiteral("Img_Logo"));
+    logo->setPixmap(LinoLogo(kLogoHeight));
+    bStandBy_ = NewButton("B_StandBy", "Standby", row);
+    connect(bStandBy_, &QPushButton::clicked, this, &TF_Main::B_StandByClick);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(logo);
+    layout->addStretch();
+    layout->addWidget(bStandBy_, 0, Qt::AlignTop);
+    return row;
+}
+
+QTabWidget* TF_Main::CreatePages() {
+    pcMain_ = new QTabWidget(this);
+    pcMain_->setObjectName(QStringLiteral("PC_Main"));
+    pcMain_->setDocumentMode(true);
+    pcMain_->addTab(CreateJobPage(), QStringLiteral("Jobliste"));
+    pcMain_->addTab(CreateRecordingsPage(), QStringLiteral("Aufnahme DB"));
+    pcMain_->addTab(CreateErrorPage(), QStringLiteral("Errors"));
+    return pcMain_;
+}
+
+QWidget* TF_Main::CreateJobPage() {
+    tsMain_ = NewPage("TS_Main", this);
+    lvJobList_ = new JobListView(context_.settings.LvJobListColumns, tsMain_);
+    lvJobList_->OnDateFormatChange = [this] {
+        lvJobList_->ShowJobs(dvr_->JobList(), editJob_->TypeTexts());
+    };
+    bNewJob_ = NewButton("B_NewJob", "Neuer Job...", tsMain_);
+    bEditJob_ = NewButton("B_EditJob", "Bearbeiten...", tsMain_);
+    bDelJob_ = NewButton("B_DelJob", "Job löschen", tsMain_);
+    bDelType_ = NewButton("B_DelType", "Typ löschen", tsMain_);
+    chkDontShutdown_ = NewCheckBox("ChkB_DontShutdown", "Shutdown-Flag ignorieren", tsMain_);
+    for (QPushButton* button : {bEditJob_, bDelJob_, bDelType_}) {
+        button->setEnabled(false);
+    }
+    connect(lvJobList_, &QTreeWidget::itemSelectionChanged, this, &TF_Main::UpdateJobOptions);
+    connect(lvJobList_, &QTreeWidget::itemDoubleClicked, this, &TF_Main::B_EditJobClick);
+    connect(lvJobList_, &JobListView::CaptionEdited, this, &TF_Main::RenameJob);
+    connect(bNewJob_, &QPushButton::clicked, this, &TF_Main::B_NewJobClick);
+    connect(bEditJob_, &QPushButton::clicked, this, &TF_Main::B_EditJobClick);
+    connect(bDelJob_, &QPushButton::clicked, this, &TF_Main::B_DelJobClick);
+    connect(bDelType_, &QPushButton::clicked, this, &TF_Main::B_DelTypeClick);
+    connect(chkDontShutdown_, &QCheckBox::clicked, this, &TF_Main::ChkB_DontShutdownClick);
+    auto* layout = new QVBoxLayout(tsMain_);
+    layout->addWidget(lvJobList_, 1);
+    QHBoxLayout* buttons = ButtonRow({bNewJob_, bEditJob_, bDelJob_, bDelType_});
+    buttons->addWidget(chkDontShutdown_);
+    layout->addLayout(buttons);
+    return tsMain_;
+}
+
+QWidget* TF_Main::CreateRecordingsPage() {
+    tsRawRecs_ = NewPage("TS_RawRecs", this);
+    lvRecs_ = new QTreeWidget(tsRawRecs_);
+    lvRecs_->setObjectName(QStringLiteral("LV_Recs"));
+    lvRecs_->setRootIsDecorated(false);
+    lvRecs_->setContextMenuPolicy(Qt::CustomContextMenu);
+    lvRecs_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Sender"),
+                              QStringLiteral("Datum"), QStringLiteral("Dauer"),
+                              QStringLiteral("Status"), QStringLiteral("Größe")});
+    auto* add = NewButton("B_AddRecManually", "Manuell Hinzufügen...", tsRawRecs_);
+    bEditRec_ = NewButton("B_EditRec", "Bearbeiten...", tsRawRecs_);
+    bDelRec_ = NewButton("B_DelRec", "Löschen", tsRawRecs_);
+    bDelAllRecs_ = NewButton("B_DelAllRecs", "Alle Löschen", tsRawRecs_);
+    auto* compact = NewButton("B_CompactRecDB", "DB komprimieren", tsRawRecs_);
+    // The recordings catalogue is not part of this build: the page stays hidden.
+    for (QPushButton* button : {add, bEditRec_, bDelRec_, bDelAllRecs_, compact}) {
+        MarkNotAvailable(*button);
+    }
+    connect(lvRecs_, &QTreeWidget::itemSelectionChanged, this, &TF_Main::UpdateRecDbOptions);
+    auto* layout = new QVBoxLayout(tsRawRecs_);
+    layout->addWidget(lvRecs_, 1);
+    layout->addLayout(ButtonRow({add, bEditRec_, bDelRec_, bDelAllRecs_, compact}));
+    return tsRawRecs_;
+}
+
+QWidget* TF_Main::CreateErrorPage() {
+    tsErrorLog_ = NewPage("TS_ErrorLog", this);
+    tsErrorLog_->setProperty("tag", form_tag::kKeepCaption);  // the caption counts the errors
+    lbErrorLog_ = new QListWidget(tsErrorLog_);
+    lbErrorLog_->setObjectName(QStringLiteral("LB_ErrorLog"));
+    lbErrorLog_->setContextMenuPolicy(Qt::CustomContextMenu);
+    bDelError_ = NewButton("B_DelError", "Löschen", tsErrorLog_);
+    bDelError_->setEnabled(false);
+    bClearErrorLog_ = NewButton("B_ClearErrorLog", "Alles Löschen", tsErrorLog_);
+    connect(lbErrorLog_, &QListWidget::itemSelectionChanged, this, &TF_Main::UpdateErrorLogOptions);
+    connect(bDelError_, &QPushButton::clicked, this, &TF_Main::B_DelErrorClick);
+    connect(bClearErrorLog_, &QPushButton::clicked, this, &TF_Main::B_ClearErrorLogClick);
+    auto* layout = new QVBoxLayout(tsErrorLog_);
+    layout->addWidget(lbErrorLog_, 1);
+    layout->addLayout(ButtonRow({bDelError_, bClearErrorLog_}));
+    return tsErrorLog_;
+}
+
+QWidget* TF_Main::CreateQuickRecordRow() {
+    auto* row = new QWidget(this);
+    auto* group = new QGroupBox(QStringLiteral("Schnellaufnahme:"), row);
+    group->setObjectName(QStringLiteral("GB_QuickRecord"));
+    auto* quickChannel = new QToolButton(group);
+    quickChannel->setObjectName(QStringLiteral("SB_QuickChannel"));
+    quickChannel->setText(QStringLiteral("Kanal:"));
+    quickChannel->setAutoRaise(true);
+    MarkNotAvailable(*quickChannel);
+    cbChannel_ = NewListBox("CB_Channel", group);
+    SkipTranslation(*cbChannel_);
+    cbChannel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    cbDurMinutes_ = NewNumberBox(
+        "CB_DurMinutes", {"5", "10", "15", "20", "30", "45", "60", "90", "120", "180"}, group);
+    cbDurMinutes_->setEditText(QStringLiteral("30"));
+    auto* groupLayout = new QHBoxLayout(group);
+    groupLayout->addWidget(quickChannel);
+    groupLayout->addWidget(cbChannel_, 1);
+    groupLayout->addWidget(NewLabel("L_Duration", "Dauer:", group));
+    groupLayout->addWidget(cbDurMinutes_);
+    groupLayout->addWidget(NewLabel("L_Min", "min", group));
+    bQuickRecord_ = NewButton("B_QuickRecord", "REC", row);
+    bStop_ = NewButton("B_Stop", "STOP", row);
+    bStop_->setVisible(false);
+    connect(bQuickRecord_, &QPushButton::clicked, this, &TF_Main::B_QuickRecordClick);
+    connect(bStop_, &QPushButton::clicked, this, &TF_Main::B_StopClick);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group, 1);
+    layout->addWidget(bQuickRecord_);
+    layout->addWidget(bStop_);
+    return row;
+}
+
+void TF_Main::CreateStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusPanel0_ = NewLabel("StatusPanel0", "", statusBar());
+    statusPanel0_->setFixedWidth(kStatusPanelWidth);
+    statusPanel1_ = NewLabel("StatusPanel1", "", statusBar());
+    for (QLabel* panel : {statusPanel0_, statusPanel1_}) {
+        panel->setAlignment(Qt::AlignCenter);
+        SkipTranslation(*panel);
+    }
+    statusBar()->addWidget(statusPanel0_);
+    statusBar()->addWidget(statusPanel1_, 1);
+}
+
+QAction* TF_Main::NewAction(const char* name, const char* caption) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void TF_Main::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
+    file->setObjectName(QStringLiteral("MI_File"));
+    QAction* newJob = NewAction("MI_NewJob", "&Neue Aufnahme...");
+    QAction* exit = NewAction("MI_Exit", "&Beenden");
+    file->addActions({newJob, exit});
+    connect(newJob, &QAction::triggered, this, &TF_Main::B_NewJobClick);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Optionen"));
+    options->setObjectName(QStringLiteral("MI_Options"));
+    options->setToolTipsVisible(true);
+    for (auto [name, caption] : {std::pair{"MI_Settings", "&Grundeinstellungen...."},
+                                 std::pair{"MI_Autorecording", "&Autoaufzeichnung..."},
+                                 std::pair{"MI_DefineChannels", "&Kanäle definieren..."},
+                                 std::pair{"MI_BIOSSetup", "&BIOS-Setup..."},
+                                 std::pair{"MI_TaskPlanerSetup", "&Task-Planer Setup..."}}) {
+        QAction* action = NewAction(name, caption);
+        MarkNotAvailable(*action);
+        options->addAction(action);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
+    help->setObjectName(QStringLiteral("MI_Help"));
+    QAction* manual = NewAction("MI_Manual", "Handbuch");
+    manual->setShortcut(Qt::Key_F1);
+    manual->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* about = NewAction("MI_About", "Ü&ber Recolino...");
+    help->addActions({manual, about});
+    connect(manual, &QAction::triggered, this, &TF_Main::MI_ManualClick);
+    connect(about, &QAction::triggered, this, &TF_Main::MI_AboutClick);
+}
+
+void TF_Main::CreateContextMenus() {
+    pmJobListView_ = NewMenu("PM_JobListView", this);
+    QAction* newJob = NewAction("PMI_NewJob", "&Neue Aufnahme...");
+    pmiEditJob_ = NewAction("PMI_EditJob", "&Job &bearbeiten...");
+    pmiDelJob_ = NewAction("PMI_DelJob", "Job &löschen");
+    pmiDelType_ = NewAction("PMI_DelType", "Typ Löschen");
+    pmJobListView_->addActions({newJob, pmiEditJob_, pmiDelJob_, pmiDelType_});
+    connect(newJob, &QAction::triggered, this, &TF_Main::B_NewJobClick);
+    connect(pmiEditJob_, &QAction::triggered, this, &TF_Main::B_EditJobClick);
+    connect(pmiDelJob_, &QAction::triggered, this, &TF_Main::B_DelJobClick);
+    connect(pmiDelType_, &QAction::triggered, this, &TF_Main::B_DelTypeClick);
+    connect(lvJobList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        UpdateJobOptions();
+        pmJobListView_->popup(lvJobList_->viewport()->mapToGlobal(at));
+    });
+
+    pmRecDb_ = NewMenu("PM_RecDB", this);
+    QAction* addRec = NewAction("PMI_AddRecManually", "Manuell Hinzufügen...");
+    pmiEditRec_ = NewAction("PMI_EditRec", "Eintrag Bearbeiten...");
+    pmiDelRec_ = NewAction("PMI_DelRec", "Eintrag Löschen");
+    pmiDelAllRecs_ = NewAction("PMI_DelAllRecs", "Alle Einträge löschen");
+    for (QAction* action : {addRec, pmiEditRec_, pmiDelRec_, pmiDelAllRecs_}) {
+        MarkNotAvailable(*action);
+        pmRecDb_->addAction(action);
+    }
+    connect(lvRecs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        UpdateRecDbOptions();
+        pmRecDb_->popup(lvRecs_->viewport()->mapToGlobal(at));
+    });
+
+    pmErrorLog_ = NewMenu("PM_ErrorLog", this);
+    pmiDelError_ = NewAction("PMI_DelError", "Löschen");
+    pmiClearErrorLog_ = NewAction("PMI_ClearErrorLog", "Alles Löschen");
+    pmErrorLog_->addActions({pmiDelError_, pmiClearErrorLog_});
+    // The entries do what the page's buttons do.
+    connect(pmiDelError_, &QAction::triggered, this, &TF_Main::B_DelErrorClick);
+    connect(pmiClearErrorLog_, &QAction::triggered, this, &TF_Main::B_ClearErrorLogClick);
+    connect(lbErrorLog_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        UpdateErrorLogOptions();
+        pmErrorLog_->popup(lbErrorLog_->viewport()->mapToGlobal(at));
+    });
+}
+
+void TF_Main::CreateTrayMenu() {
+    pmTrayIcon_ = NewMenu("PM_TrayIcon", this);
+    QAction* restore = NewAction("PM_TrayRestore", "&Wiederherstellen");
+    pmTrayStandby_ = NewAction("PM_TrayStandby", "&Standby");
+    pmTrayStop_ = NewAction("PM_TrayStop", "Stop");
+    QAction* exit = NewAction("PM_TrayExit", "&Beenden");
+    pmTrayStop_->setVisible(false);
+    pmTrayIcon_->addActions({restore, pmTrayStandby_, pmTrayStop_, exit});
+    connect(restore, &QAction::triggered, this, &TF_Main::RestoreFromTray);
+    connect(pmTrayStandby_, &QAction::triggered, this, &TF_Main::B_StandByClick);
+    connect(pmTrayStop_, &QAction::triggered, this, &TF_Main::B_StopClick);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TF_Main::CreateTimers() {
+    timerResetIcon_ = new QTimer(this);
+    timerResetIcon_->setObjectName(QStringLiteral("Timer_ResetIcon"));
+    timerResetIcon_->setInterval(kResetIconMs);
+    connect(timerResetIcon_, &QTimer::timeout, this, &TF_Main::Timer_ResetIconTimer);
+    timerUpdateTimeDisplay_ = new QTimer(this);
+    timerUpdateTimeDisplay_->setObjectName(QStringLiteral("Timer_UpdateTimeDisplay"));
+    timerUpdateTimeDisplay_->setInterval(kTimeDisplayMs);
+    connect(timerUpdateTimeDisplay_, &QTimer::timeout, this, &TF_Main::UpdateTimeDisplay);
+}
+
+}  // namespace recolino

@@ -1,0 +1,139 @@
+#include "ui/tf_tsgui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/job_list_owner.h"
+#include "core/recorder_settings.h"
+#include "shell/main_settings.h"
+#include "shell/strings.h"
+#include "ui/widget_factory.h"
+
+namespace recolino {
+
+namespace {
+
+QLineEdit* NewEdit(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+std::string TextOf(const QLineEdit& edit) {
+    return edit.text().toStdString();
+}
+
+}  // namespace
+
+TF_TSGUI::TF_TSGUI(TsGuiContext context, QWidget* parent)
+    : QDialog(parent), context_(std::move(context)) {
+    setObjectName(QStringLiteral("F_TSGUI"));
+    setWindowTitle(QStringLiteral("Task-Planer Einstellungen"));
+    CreateControls();
+}
+
+void TF_TSGUI::CreateControls() {
+    tsEnable_ = NewCheckBox("ChkB_TSEnable", "Task-Planer zulassen", this);
+    taskNameLabel_ = NewLabel("L_TaskName", "Task-Name:", this);
+    taskName_ = NewEdit("E_TaskName", this);
+    loginLabel_ = NewLabel("L_Login", "Benutzername:", this);
+    login_ = NewEdit("E_Login", this);
+    passwordLabel_ = NewLabel("L_Password", "Passwort:", this);
+    password_ = NewEdit("E_Password", this);
+    password_->setEchoMode(QLineEdit::Password);
+    password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    sleepTypeLabel_ = NewLabel("L_SleepType", "Standby-Modus:", this);
+    sleepType_ = NewListBox("CB_SleepType", this);
+    sleepType_->addItems({QStringLiteral("Ruhezustand"), QStringLiteral("Suspend")});
+
+    auto* info = new QPlainTextEdit(this);
+    info->setObjectName(QStringLiteral("M_Info"));
+    info->setReadOnly(true);
+    info->setPlainText(QStringLiteral(
+        "Achtung: Benutzername und Passwort werden verschlüsselt in der Einstellungsdatei "
+        "gespeichert."));
+
+    auto* ok = NewButton("B_OK", "OK", this);
+    auto* abort = NewButton("B_Abort", "Abbrechen", this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TF_TSGUI::B_OKClick);
+    connect(abort, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tsEnable_, &QCheckBox::clicked, this, &TF_TSGUI::SetStateOfControls);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(taskNameLabel_, taskName_);
+    fields->addRow(loginLabel_, login_);
+    fields->addRow(passwordLabel_, password_);
+    fields->addRow(sleepTypeLabel_, sleepType_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(abort);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tsEnable_);
+    layout->addLayout(fields);
+    layout->addWidget(info);
+    layout->addLayout(buttons);
+}
+
+void TF_TSGUI::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TF_TSGUI::FormShow() {
+    const RecorderSettings& settings = context_.settings;
+    taskName_->setText(QString::fromStdString(settings.ReactivationTaskName));
+    login_->setText(QString::fromStdString(settings.DVR_UserName));
+    password_->setText(QString::fromStdString(settings.DVR_Password));
+    // Only hibernate (0) and suspend (1) are offered after a reactivated job.
+    sleepType_->setCurrentIndex(settings.SleepType == 1 ? 1 : 0);
+    tsEnable_->setChecked(context_.mainSettings.UseTaskScheduler);
+    SetStateOfControls();
+}
+
+void TF_TSGUI::SetStateOfControls() {
+    const bool enabled = tsEnable_->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{taskNameLabel_, taskName_, loginLabel_, login_,
+                                         passwordLabel_, password_, sleepTypeLabel_, sleepType_}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void TF_TSGUI::StoreTaskName() {
+    const std::string newName = TextOf(*taskName_);
+    RecorderSettings& settings = context_.settings;
+    if (EqualsIgnoreCase(newName, settings.ReactivationTaskName)) {
+        return;
+    }
+    if (context_.recorder.TaskExists()) {
+        context_.recorder.DeleteTask();
+        settings.ReactivationTaskName = newName;
+        context_.recorder.SetUpNextWakeUp();
+    } else {
+        settings.ReactivationTaskName = newName;
+    }
+}
+
+void TF_TSGUI::B_OKClick() {
+    StoreTaskName();
+    RecorderSettings& settings = context_.settings;
+    settings.DVR_UserName = TextOf(*login_);
+    settings.DVR_Password = TextOf(*password_);
+    context_.mainSettings.UseTaskScheduler = tsEnable_->isChecked();
+    settings.SleepType = sleepType_->currentIndex();
+    if (context_.saveSettings) {
+        context_.saveSettings();
+    }
+    accept();
+}
+
+}  // namespace recolino

@@ -1,0 +1,53 @@
+#include "ui/widget_factory.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/form_translation.h"
+
+namespace recolino {
+
+namespace {
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+}  // namespace
+
+void SkipTranslation(QWidget& widget) {
+    widget.setProperty("tag", form_tag::kSkip);
+}
+
+QLabel* NewLabel(const char* name, const char* caption, QWidget* parent) {
+    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
+}
+
+QPushButton* NewButton(const char* name, const char* caption, QWidget* parent) {
+    return Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+}
+
+QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent) {
+    return Named(new QCheckBox(QString::fromUtf8(caption), parent), name);
+}
+
+QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* parent) {
+    auto* box = Named(new QComboBox(parent), name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(items);
+    SkipTranslation(*box);
+    return box;
+}
+
+QComboBox* NewListBox(const char* name, QWidget* parent) {
+    auto* box = Named(new QComboBox(parent), name);
+    box->setEditable(false);
+    return box;
+}
+
+}  // namespace recolino

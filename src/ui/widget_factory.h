@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace recolino {
+
+/// Form controls carry their form name as objectName, so form translation finds them.
+/// Controls whose content is made at run time are tagged to be skipped by the translation.
+void SkipTranslation(QWidget& widget);
+
+QLabel* NewLabel(const char* name, const char* caption, QWidget* parent);
+QPushButton* NewButton(const char* name, const char* caption, QWidget* parent);
+QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent);
+/// An editable box of numbers (not translated).
+QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* parent);
+/// A drop-down list without free text.
+QComboBox* NewListBox(const char* name, QWidget* parent);
+
+}  // namespace recolino

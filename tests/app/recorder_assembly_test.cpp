@@ -1,0 +1,118 @@
+#include "app/recorder_assembly.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/dvr_job_list.h"
+#include "platform/fake/fake_autostart.h"
+#include "platform/fake/fake_boot_menu.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_cmos_ports.h"
+#include "platform/fake/fake_desktop.h"
+#include "platform/fake/fake_keyboard.h"
+#include "platform/fake/fake_mixer.h"
+#include "platform/fake/fake_power_api.h"
+#include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_system_info.h"
+#include "platform/fake/fake_timer.h"
+#include "platform/fake/fake_wake_task_api.h"
+#include "shell/date_time.h"
+#include "support/settings_test_environment.h"
+#include "support/temp_dir.h"
+
+namespace recolino {
+namespace {
+
+const TDateTime kNow = EncodeDateTime(2026, 12, 14, 18, 0, 0);
+
+class RecorderAssemblyTest : public ::testing::Test {
+  protected:
+    RecorderAssemblyTest() { clock.Set(kNow); }
+
+    void WriteSettings(const std::string& text) {
+        test::WriteBytes(environment.Dir().File("lino.ini"), text);
+    }
+
+    void Assemble() {
+        assembly = std::make_unique<RecorderAssembly>(
+            environment.Dir().File("lino.ini"),
+            PlatformServices{clock, timer, desktop, desktop, keyboard, mixer, registry, power,
+                             bootMenu, cmosPorts, tasks, systemInfo, autostart,
+                             [](const std::string&) { return std::string("/"); },
+                             "/opt/recolino/recolino"});
+    }
+
+    void AddJob(const std::string& flags, TDateTime start) {
+        assembly->Recorder().JobList().AddJob(1, flags, "Film", start + 1.0 / 24, start);
+    }
+
+    test::SettingsTestEnvironment environment;
+    platform::FakeClock clock;
+    platform::FakeTimer timer;
+    platform::FakeDesktop desktop;
+    platform::FakeKeyboard keyboard;
+    platform::FakeMixer mixer;
+    platform::FakeRegistry registry;
+    platform::FakePowerApi power;
+    platform::FakeBootMenu bootMenu;
+    platform::FakeCmosPorts cmosPorts;
+    platform::FakeWakeTaskApi tasks;
+    platform::FakeSystemInfo systemInfo;
+    platform::FakeAutostart autostart;
+    std::unique_ptr<RecorderAssembly> assembly;
+};
+
+TEST_F(RecorderAssemblyTest, StartUpChecksThatTheRecorderMadeBeforeItsStepsExisted) {
+    // The recorder asks for both while loading, before the wake-up and autostart steps can
+    // exist; they must still happen, with the task name of the settings file.
+    WriteSettings(
+        "[DVR_SETUP]\r\nAutoStart=1\r\n[TaskScheduler]\r\nReactivationTaskName=Mein_Task\r\n");
+    tasks.tasks["Mein_Task"] = platform::WakeTask{"Mein_Task", kNow + 1, " -reactivation", ""};
+
+    Assemble();
+
+    EXPECT_FALSE(tasks.Exists("Mein_Task"));
+    ASSERT_TRUE(autostart.Current().has_value());
+    EXPECT_EQ(autostart.Current()->programPath, "/opt/recolino/recolino");
+    EXPECT_EQ(autostart.Current()->arguments, std::vector<std::string>{"-minimize"});
+    EXPECT_TRUE(timer.IsActive());
+}
+
+TEST_F(RecorderAssemblyTest, AutomaticAutostartFollowsTheReactivationTaskOfTheRealSteps) {
+    const struct {
+        double hoursAhead;
+        bool entryWanted;
+    } cases[] = {{2, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hoursAhead);
+        WriteSettings("[DVR_SETUP]\r\nAutoStart=2\r\n");
+        std::remove(environment.Dir().File("joblist.lst").c_str());
+        tasks.tasks.clear();
+        Assemble();
+        EXPECT_FALSE(autostart.IsPresent());  // no jobs yet
+
+        AddJob("rs", kNow + c.hoursAhead / 24);
+
+        EXPECT_TRUE(tasks.Exists("LINO_Reaktivierung"));
+        EXPECT_EQ(autostart.IsPresent(), c.entryWanted);
+        assembly.reset();
+    }
+}
+
+TEST_F(RecorderAssemblyTest, TheRecorderGoesBeforeTheStepsItWritesThrough) {
+    Assemble();
+    AddJob("", kNow + 1);
+    systemInfo.biosName = "Award 6.00PG";
+    assembly.reset();  // still holding the recorder: TDVR.Destroy asks the BIOS name
+    EXPECT_FALSE(timer.IsActive());
+    EXPECT_NE(test::ReadBytes(environment.Dir().File("joblist.lst")).find("Film"),
+              std::string::npos);
+    EXPECT_NE(test::ReadBytes(environment.Dir().File("lino.ini")).find("Award 6.00PG"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace recolino

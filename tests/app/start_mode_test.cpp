@@ -1,0 +1,112 @@
+#include "app/start_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_instance_channel.h"
+#include "shell/text_file.h"
+#include "support/settings_test_environment.h"
+
+namespace recolino {
+namespace {
+
+using platform::InstanceMessage;
+using platform::InstanceMessageKind;
+
+TEST(StartModeTest, SwitchesChooseTheMode) {
+    const struct {
+        const char* commandLine;
+        StartMode mode;
+    } cases[] = {
+        {"recolino -?", StartMode::ParameterInfo},
+        {"\"/opt/my apps/recolino\" /?", StartMode::ParameterInfo},
+        {"recolino -minimize -? -uninstall", StartMode::ParameterInfo},
+        {"recolino -UNINSTALL", StartMode::Uninstall},
+        {"recolino", StartMode::Normal},
+        {"recolino -add 20.04.2004;20:15;20.04.2004;21:45;ZDF;Krimi -?x", StartMode::Normal},
+        {"\"/opt/-uninstall/recolino\" -minimize", StartMode::Normal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        EXPECT_EQ(ChooseStartMode(c.commandLine), c.mode);
+    }
+}
+
+TEST(StartModeTest, APokeStartHandsOnItsTextAnyOtherStartItsCommandLine) {
+    const std::string poke = "Beginn=200404202015\nDauer=90\nSender=ZDF\nSendung=Tatort";
+    const struct {
+        std::vector<std::string> argv;
+        InstanceMessage message;
+    } cases[] = {
+        {{"/usr/bin/recolino", "-dde-poke", poke}, {InstanceMessageKind::DdePoke, poke}},
+        {{"recolino", "-DDE-Poke", "Beginn=200404202015", "Sendung=Tatort"},
+         {InstanceMessageKind::DdePoke, "Beginn=200404202015 Sendung=Tatort"}},
+        {{"recolino", "-dde-poke"}, {InstanceMessageKind::CommandLine, "recolino -dde-poke"}},
+        {{"/opt/my apps/recolino", "-add", "20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort"},
+         {InstanceMessageKind::CommandLine,
+          "\"/opt/my apps/recolino\" -add 20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv.back());
+        EXPECT_EQ(InstanceMessageFor(c.argv), c.message);
+    }
+}
+
+class ClaimSingleInstanceTest : public ::testing::Test {
+  protected:
+    ClaimSingleInstanceTest() { environment_.Log().SetLogFile("lino.log"); }
+
+    /// The program log's last line without its time stamp.
+    std::string LastLogText() const {
+        const auto lines = ReadTextLines(environment_.Dir().File("lino.log"));
+        if (!lines || lines->empty())
+            return {};
+        return lines->back().substr(lines->back().find(": ") + 2);
+    }
+
+    test::SettingsTestEnvironment environment_;
+    platform::FakeInstanceBus bus_;
+    const InstanceMessage message_{InstanceMessageKind::CommandLine, "recolino -add x"};
+};
+
+TEST_F(ClaimSingleInstanceTest, FirstStartGoesOnSilently) {
+    platform::FakeInstanceChannel first(bus_);
+    EXPECT_TRUE(ClaimSingleInstance(first, message_, "-add x"));
+    EXPECT_EQ(bus_.running, &first);
+    EXPECT_EQ(LastLogText(), "");
+}
+
+TEST_F(ClaimSingleInstanceTest, LaterStartLogsTheHandOverAndEndsUnlessItWasRefused) {
+    platform::FakeInstanceChannel running(bus_);
+    ASSERT_TRUE(ClaimSingleInstance(running, message_, ""));
+    const struct {
+        const char* name;
+        bool lockBusy;
+        int answer;
+        const char* arguments;
+        bool goesOn;
+        const char* line;
+    } cases[] = {
+        {"forwarded", false, 1, "-add x", false,
+         "Parameter \"-add x\" an laufende Recolino-Instanz weitergeleitet"},
+        {"no arguments", false, 1, "", false, "Recolino läuft bereits, neue Instanz wird beendet"},
+        {"lock stays taken", true, 1, "", false,
+         "Recolino läuft bereits, neue Instanz wird beendet"},
+        {"answered 0", false, 0, "-add x", true,
+         "Parameter \"-add x\" an laufende Recolino-Instanz weitergeleitet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus_.lockBusy = c.lockBusy;
+        bus_.answer = c.answer;
+        platform::FakeInstanceChannel later(bus_);
+        EXPECT_EQ(ClaimSingleInstance(later, message_, c.arguments), c.goesOn);
+        EXPECT_EQ(LastLogText(), c.line);
+        EXPECT_EQ(bus_.running, &running);
+    }
+}
+
+}  // namespace
+}  // namespace recolino

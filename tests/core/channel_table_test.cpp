@@ -1,0 +1,116 @@
+#include "core/channel_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace recolino {
+namespace {
+
+ChannelTable TableOf(const std::vector<ChannelTable::Line>& lines) {
+    ChannelTable table;
+    table.Assign(lines);
+    return table;
+}
+
+std::vector<std::string> TextsOf(const std::vector<ChannelListEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const ChannelListEntry& entry : entries) {
+        texts.push_back(entry.Text);
+    }
+    return texts;
+}
+
+std::vector<int> NumbersOf(const std::vector<ChannelListEntry>& entries) {
+    std::vector<int> numbers;
+    for (const ChannelListEntry& entry : entries) {
+        numbers.push_back(entry.Channel);
+    }
+    return numbers;
+}
+
+TEST(ChannelTableTest, KeepsLinesSortedByLineTextIgnoringCase) {
+    ChannelTable table = TableOf({{2, "zdf"}, {10, "Arte"}, {1, "ARD"}});
+    table.SetChannel(1, "Das Erste");  // replaces, does not add
+    table.SetChannel(3, "3sat");
+
+    std::vector<int> order;
+    for (const ChannelTable::Line& line : table.Lines()) {
+        order.push_back(line.Number);
+    }
+    // "10=arte" < "1=das erste" because "0" sorts before "=".
+    EXPECT_EQ(order, (std::vector<int>{10, 1, 2, 3}));
+    EXPECT_EQ(table.ChannelNameOf(1), "Das Erste");
+    EXPECT_EQ(table.ChannelNameOf(4), "");
+}
+
+TEST(ChannelTableTest, FindChannelMatchesNormalisedNamesThenLongestBeginning) {
+    // Table order (by line text): 10, 11, 12, 2, 3, 4, 7, 8.
+    const ChannelTable table = TableOf({{2, "zdf"},
+                                        {3, "Das-Erste"},
+                                        {4, "ProSieben"},
+                                        {7, "Sat Gold"},
+                                        {10, "Sat.1"},
+                                        {11, "RTL II"},
+                                        {12, "RTL"},
+                                        {8, "Ö1"}});
+    struct Case {
+        const char* query;
+        int expected;
+    } cases[] = {
+        {"ZDF", 2},
+        {"Das Erste", 3},
+        {"  das:erste!(HD)?", 3 /* longest beginning "daserste" */},
+        {"Pro7 Austria", 4},  // shares "pro"
+        {"Sat Comedy", 10},   // "sat" with Sat.1 and Sat Gold: first in table order
+        {"RTL", 12},          // exact beats the longer beginning of RTL II met first
+        {"r.t.l.", 12},       // punctuation is ignored
+        {"Xyz", -1},
+        {"Z", -1},   // one shared character is not enough
+        {"Ö3", -1},  // "Ö" is one character though two bytes
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(table.FindChannel(c.query), c.expected);
+    }
+}
+
+TEST(ChannelTableTest, EmptyTableFindsNothingAndFillsNothing) {
+    const ChannelTable table;
+    EXPECT_EQ(table.FindChannel("ZDF"), -1);
+    EXPECT_TRUE(table.FillChannelList(true).empty());
+    EXPECT_TRUE(table.FillChannelList(false).empty());
+}
+
+TEST(ChannelTableTest, ChannelListIsSortedByItsText) {
+    const ChannelTable table = TableOf({{2, "ZDF"}, {10, "arte"}, {0, ""}, {3, "Das Erste"}});
+
+    const auto numbered = table.FillChannelList(false);
+    EXPECT_EQ(TextsOf(numbered),
+              (std::vector<std::string>{"    0    -    ", "    2    -    ZDF",
+                                        "    3    -    Das Erste", "   10    -    arte"}));
+    EXPECT_EQ(NumbersOf(numbered), (std::vector<int>{0, 2, 3, 10}));
+
+    const auto names = table.FillChannelList(true);
+    EXPECT_EQ(TextsOf(names), (std::vector<std::string>{"", "arte", "Das Erste", "ZDF"}));
+    EXPECT_EQ(NumbersOf(names), (std::vector<int>{0, 10, 3, 2}));
+}
+
+TEST(ChannelTableTest, ChannelDefinitionsFollowTableOrder) {
+    const auto entries = TableOf({{2, "ZDF"}, {10, "arte"}}).FillChannelDefinitions();
+    EXPECT_EQ(TextsOf(entries), (std::vector<std::string>{"   10               (arte)",
+                                                          "    2               (ZDF)"}));
+    EXPECT_EQ(NumbersOf(entries), (std::vector<int>{10, 2}));
+}
+
+TEST(ChannelTableTest, RemovePlaceholdersDropsOnlyNamesEqualToTheirNumber) {
+    ChannelTable table = TableOf({{5, "5"}, {6, "ARD"}, {7, ""}, {8, "8 HD"}});
+    table.RemovePlaceholders();
+    EXPECT_EQ(table.ChannelNameOf(5), "");
+    EXPECT_EQ(table.Lines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace recolino

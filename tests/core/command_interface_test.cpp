@@ -1,0 +1,277 @@
+#include "core/command_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/channel_table.h"
+#include "core/dvr_job_list.h"
+#include "core/recorder_settings.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_message_dialogs.h"
+#include "platform/instance_channel.h"
+#include "shell/date_time.h"
+#include "shell/dvr_dialog.h"
+#include "support/fake_recorder_steps.h"
+#include "support/settings_test_environment.h"
+
+namespace recolino {
+namespace {
+
+constexpr const char* kProgram = "\"/opt/my apps/recolino\"";
+constexpr const char* kTatort = "20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort";
+constexpr const char* kTatortPoke =
+    "Beginn=200404202015\r\nDauer=90\r\nSender=ZDF\r\nSendung=Tatort\r\n";
+
+std::string Line(const std::string& arguments) {
+    return std::string(kProgram) + " " + arguments;
+}
+
+class CommandInterfaceTest : public ::testing::Test {
+  protected:
+    CommandInterfaceTest() : jobs_(nullptr, true, "") {
+        jobs_.DefaultFlags = "s";
+        channels_.SetChannel(1, "ARD");
+        channels_.SetChannel(2, "ZDF");
+        settings_.StartEarlier = 3;
+        settings_.StopLater = 5;
+        settings_.UseTunerSoftware = false;
+    }
+
+    CommandInterface Commands(const std::string& ownArguments = "") {
+        return CommandInterface({jobs_, channels_, settings_, clock_, power_,
+                                 ownArguments.empty() ? kProgram : Line(ownArguments),
+                                 [this] { calls_.Add("RemoveIoDriver"); },
+                                 [this] { calls_.Add("JobsChanged"); },
+                                 [this] { calls_.Add("Beep"); }});
+    }
+
+    platform::MessageRequest OnlyDialog() const {
+        EXPECT_EQ(dialogs_.Requests().size(), 1u);
+        return dialogs_.Requests().empty() ? platform::MessageRequest{}
+                                           : dialogs_.Requests().back();
+    }
+
+    void ExpectTatortJob() const {
+        ASSERT_EQ(jobs_.Count(), 1);
+        const TDvrJob& job = jobs_.Job(0);
+        EXPECT_EQ(job.Channel, 2);
+        EXPECT_NEAR(job.StartTime(), EncodeDateTime(2004, 4, 20, 20, 12), kOneSecond / 10);
+        EXPECT_NEAR(job.StopTime, EncodeDateTime(2004, 4, 20, 21, 50), kOneSecond / 10);
+        EXPECT_EQ(job.JobName, "Tatort");
+        EXPECT_EQ(job.Flags(), "s1");
+        EXPECT_EQ(calls_.CountOf("JobsChanged"), 1);
+    }
+
+    test::SettingsTestEnvironment environment_;
+    platform::FakeMessageDialogs dialogs_;
+    ScopedMessageDialogs attachDialogs_{dialogs_};
+    platform::FakeClock clock_{EncodeDateTime(2004, 4, 19, 12, 0)};
+    test::StepCalls calls_;
+    test::FakePowerSteps power_{calls_};
+    ChannelTable channels_;
+    RecorderSettings settings_;
+    TDvrJobList jobs_;
+};
+
+enum class Route { CommandLine, OwnCommandLine, ForwardedLine, Poke, ForwardedPoke };
+
+std::string RouteName(const ::testing::TestParamInfo<Route>& param) {
+    static const char* const kNames[] = {"CommandLine", "OwnCommandLine", "ForwardedLine", "Poke",
+                                         "ForwardedPoke"};
+    return kNames[static_cast<int>(param.param)];
+}
+
+class CommandRouteTest : public CommandInterfaceTest,
+                         public ::testing::WithParamInterface<Route> {};
+
+TEST_P(CommandRouteTest, EveryRouteCreatesTheSameTatortJob) {
+    const std::string addArguments = std::string("-add ") + kTatort;
+    const bool own = GetParam() == Route::OwnCommandLine;
+    CommandInterface commands = Commands(own ? addArguments : "");
+    switch (GetParam()) {
+        case Route::CommandLine:
+            EXPECT_TRUE(commands.ProcessCommandLine(Line(addArguments)));
+            break;
+        case Route::OwnCommandLine:
+            EXPECT_TRUE(commands.ProcessCommandLine(""));
+            break;
+        case Route::ForwardedLine:
+            commands.ProcessInstanceMessage(
+                {platform::InstanceMessageKind::CommandLine, Line(addArguments)});
+            break;
+        case Route::Poke:
+            commands.TextDDEChange(kTatortPoke);
+            break;
+        case Route::ForwardedPoke:
+            commands.ProcessInstanceMessage({platform::InstanceMessageKind::DdePoke, kTatortPoke});
+            break;
+    }
+    EXPECT_TRUE(dialogs_.Requests().empty());
+    ExpectTatortJob();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllRoutes, CommandRouteTest,
+                         ::testing::Values(Route::CommandLine, Route::OwnCommandLine,
+                                           Route::ForwardedLine, Route::Poke, Route::ForwardedPoke),
+                         RouteName);
+
+TEST_F(CommandInterfaceTest, SameCommandTwiceIsRefusedAsExisting) {
+    CommandInterface commands = Commands();
+    commands.ProcessCommandLine(Line(std::string("-add ") + kTatort));
+    commands.ProcessCommandLine(Line(std::string("-ADD ") + kTatort));
+    ExpectTatortJob();
+    const platform::MessageRequest refusal = OnlyDialog();
+    EXPECT_EQ(refusal.text, "Job wurde existiert bereits !");
+    EXPECT_EQ(refusal.kind, platform::DialogKind::Error);
+    EXPECT_EQ(refusal.seconds, 20);
+    EXPECT_TRUE(refusal.sound);
+}
+
+TEST_F(CommandInterfaceTest, UnknownChannelDependsOnTheTunerProgram) {
+    // Shares no beginning with a name in the table.
+    const std::string command = Line("-add 20.04.2004;20:15;20.04.2004;21:45;Phoenix;Doku");
+    Commands().ProcessCommandLine(command);
+    ASSERT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(jobs_.Job(0).Channel, 0);
+    EXPECT_TRUE(dialogs_.Requests().empty());
+
+    jobs_.Delete(0);
+    settings_.UseTunerSoftware = true;
+    Commands().ProcessCommandLine(command);
+    EXPECT_EQ(jobs_.Count(), 0);
+    EXPECT_EQ(OnlyDialog().text, "Sender Phoenix unbekannt - muss erst in lino definiert werden!");
+    EXPECT_EQ(OnlyDialog().seconds, 15);
+}
+
+TEST_F(CommandInterfaceTest, JobIsPastOnceNowReachesItsStopWithMargin) {
+    clock_.Set(EncodeDateTime(2004, 4, 20, 21, 50));
+    Commands().ProcessCommandLine(Line(std::string("-add ") + kTatort));
+    EXPECT_EQ(jobs_.Count(), 0);
+    EXPECT_EQ(OnlyDialog().text, "Aufnahme liegt in der Vergangenheit !");
+    EXPECT_EQ(OnlyDialog().seconds, 20);
+
+    // A minute earlier the broadcast still runs and is taken.
+    clock_.Set(EncodeDateTime(2004, 4, 20, 21, 49));
+    Commands().ProcessCommandLine(Line(std::string("-add ") + kTatort));
+    EXPECT_EQ(jobs_.Count(), 1);
+}
+
+TEST_F(CommandInterfaceTest, CollisionNamesTheJobInTheWay) {
+    ASSERT_GE(jobs_.AddJob(1, "1", "Tagesschau", EncodeDateTime(2004, 4, 20, 21, 0),
+                           EncodeDateTime(2004, 4, 20, 20, 0)),
+              0);
+    Commands().ProcessCommandLine(Line(std::string("-add ") + kTatort));
+    ASSERT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(OnlyDialog().text,
+              "Aufnahme kollidiert mit: Tagesschau\r\n" + jobs_.Job(0).DisplayText());
+    EXPECT_EQ(OnlyDialog().seconds, 20);
+    EXPECT_EQ(calls_.CountOf("JobsChanged"), 0);
+}
+
+TEST_F(CommandInterfaceTest, NameWithSemicolonArrivesOnlyInPart) {
+    const std::string command = "20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort;Teil 2";
+    Commands().ProcessCommandLine(Line("-add " + command));
+    EXPECT_EQ(OnlyDialog().text, "Error with LLength(" + command + "):7");
+    EXPECT_EQ(OnlyDialog().seconds, 10);
+    EXPECT_TRUE(OnlyDialog().sound);
+    ASSERT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(jobs_.Job(0).JobName, "Teil 2");
+    EXPECT_EQ(jobs_.Job(0).Channel, 2);
+}
+
+TEST_F(CommandInterfaceTest, DeleteMatchesStartsLessThanTwoMinutesApart) {
+    struct Case {
+        const char* time;  ///< the job starts 20:12, so the command means 3 minutes later
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"20:15", true},  {"20:16", true},  {"20:14", true},
+        {"20:17", false}, {"20:18", false}, {"20:13", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        CommandInterface commands = Commands();
+        commands.ProcessCommandLine(Line(std::string("-add ") + kTatort));
+        calls_.calls.clear();
+        commands.ProcessCommandLine(Line(std::string("-del 20.04.2004;") + c.time));
+        EXPECT_EQ(jobs_.Count(), c.deleted ? 0 : 1);
+        EXPECT_EQ(calls_.CountOf("JobsChanged"), c.deleted ? 1 : 0);
+        EXPECT_TRUE(dialogs_.Requests().empty());
+        if (jobs_.Count() > 0)
+            jobs_.Delete(0);
+    }
+}
+
+TEST_F(CommandInterfaceTest, DeleteTakesTheFirstMatchInListOrder) {
+    CommandInterface commands = Commands();
+    commands.ProcessCommandLine(Line("-add 20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort"));
+    commands.ProcessCommandLine(Line("-add 20.04.2004;20:16;20.04.2004;21:45;ZDF;Zweiter"));
+    commands.ProcessCommandLine(Line("-del 20.04.2004;20:16"));
+    ASSERT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(jobs_.Job(0).JobName, "Zweiter");
+}
+
+TEST_F(CommandInterfaceTest, UnreadableDateOrTimeIsNamedAndTheCommandIgnored) {
+    struct Case {
+        const char* arguments;
+        const char* field;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"-add 31.02.2004;20:15;20.04.2004;21:45;ZDF;Tatort", "Startdatum", "31.02.2004"},
+        {"-add 20.04.2004;25:15;20.04.2004;21:45;ZDF;Tatort", "Startzeit", "25:15"},
+        {"-add 20.04.2004;20:15;morgen;21:45;ZDF;Tatort", "Enddatum", "morgen"},
+        {"-add 20.04.2004;20:15;20.04.2004;21:61;ZDF;Tatort", "Endzeit", "21:61"},
+        {"-del 20.04.;20:15", "Startdatum", "20.04."},
+        {"-del 20.04.2004", "Startzeit", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ASSERT_GE(jobs_.AddJob(1, "1", "Tagesschau", EncodeDateTime(2004, 4, 20, 20, 15),
+                               EncodeDateTime(2004, 4, 20, 20, 12)),
+                  0);
+        dialogs_.ClearRequests();
+        Commands().ProcessCommandLine(Line(c.arguments));
+        EXPECT_EQ(jobs_.Count(), 1);
+        EXPECT_EQ(OnlyDialog().text, std::string("Befehl ignoriert: ") + c.field + " \"" + c.text +
+                                         "\" ist nicht lesbar.");
+        EXPECT_EQ(OnlyDialog().seconds, 20);
+        jobs_.Delete(0);
+    }
+}
+
+TEST_F(CommandInterfaceTest, UnreadablePokeIsNamedAndIgnored) {
+    Commands().TextDDEChange("Beginn=20040420\r\nDauer=90\r\nSender=ZDF\r\nSendung=Tatort");
+    EXPECT_EQ(jobs_.Count(), 0);
+    EXPECT_EQ(OnlyDialog().text, "Befehl ignoriert: Beginn \"20040420\" ist nicht lesbar.");
+}
+
+TEST_F(CommandInterfaceTest, SwitchesComeFromTheOwnCommandLineOnly) {
+    struct Case {
+        const char* own;
+        const char* given;  ///< "" runs the own command line
+        std::vector<std::string> calls;
+        bool minimized;
+    };
+    const Case cases[] = {
+        {"-restart", "", {"PerformPowerAction 5"}, false},
+        {"-restart_SecOS -minimize", "", {"PerformPowerAction 4"}, false},
+        {"-Reactivation -REMOVEIODRIVER -minimize", "", {"Beep", "RemoveIoDriver"}, true},
+        {"-minimize", "/usr/bin/recolino -restart -reactivation", {}, true},
+        {"", "/usr/bin/recolino -minimize", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.own) + " | " + c.given);
+        calls_.calls.clear();
+        CommandInterface commands = Commands(c.own);
+        EXPECT_TRUE(commands.ProcessCommandLine(c.given));
+        EXPECT_EQ(calls_.calls, c.calls);
+        EXPECT_EQ(commands.StartMinimized(), c.minimized);
+    }
+    EXPECT_TRUE(dialogs_.Requests().empty());
+}
+
+}  // namespace
+}  // namespace recolino

@@ -1,0 +1,384 @@
+#include "core/dvr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_message_dialogs.h"
+#include "platform/fake/fake_timer.h"
+#include "shell/date_time.h"
+#include "shell/dvr_dialog.h"
+#include "shell/dvr_log.h"
+#include "shell/format_settings.h"
+#include "shell/numbers.h"
+#include "shell/paths.h"
+#include "support/fake_recorder_steps.h"
+#include "support/temp_dir.h"
+
+namespace recolino {
+namespace {
+
+using platform::mrCancel;
+using platform::mrOk;
+using test::StepCalls;
+
+/// 14 December 2026 (a Monday) at the given time.
+TDateTime At(int hour, int minute, int day = 14) {
+    return EncodeDateTime(2026, 12, day, hour, minute, 0);
+}
+
+class DvrTest : public ::testing::Test {
+  protected:
+    DvrTest() {
+        SetCurrentFormat(FormatSettings::German());
+        SetProgramFolder(dir_.Path());
+        log_ = std::make_shared<TDvrLog>(clock, "lino.log", "");
+        SetProgramLog(log_);
+        clock.Set(At(19, 0));
+    }
+    ~DvrTest() override {
+        dvr.reset();
+        SetProgramLog(nullptr);
+    }
+
+    void Create() {
+        dvr = std::make_unique<TDVR>(
+            dir_.File("lino.ini"),
+            RecorderServices{clock, timer, capture, power, wakeUp, autostart, bios});
+        dvr->Settings.WaitStartRec = 5;
+        dvr->OnStateChange = [this](int code, int) { notifications.push_back(code); };
+    }
+
+    int AddJob(int channel, const std::string& flags, TDateTime start, TDateTime stop) {
+        return dvr->JobList().AddJob(channel, flags, "Film", stop, start);
+    }
+
+    /// Lets the clock run second by second up to the moment, ticking the recorder.
+    void RunUntil(TDateTime moment) {
+        while (clock.Now() < moment - kOneSecond / 2) {
+            clock.AdvanceSeconds(1);
+            timer.Fire();
+        }
+    }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        log_->CopyErrorsTo(errors);
+        return errors;
+    }
+    std::string ProgramLogText() const { return test::ReadBytes(dir_.File("lino.log")); }
+    int JobCount() const { return dvr->JobList().Count(); }
+    const TDvrJob& Head() const { return dvr->JobList().Job(0); }
+
+    test::TempDir dir_;
+    platform::FakeClock clock;
+    platform::FakeTimer timer;
+    platform::FakeMessageDialogs dialogs;
+    ScopedMessageDialogs attachedDialogs{dialogs};
+    StepCalls calls;
+    test::FakeCaptureSteps capture{calls};
+    test::FakePowerSteps power{calls};
+    test::FakeWakeUpSteps wakeUp{calls};
+    test::FakeAutostartSteps autostart{calls};
+    test::FakeBiosSteps bios;
+    std::shared_ptr<TDvrLog> log_;
+    std::unique_ptr<TDVR> dvr;
+    std::vector<int> notifications;
+};
+
+std::vector<std::string> Only(const std::vector<std::string>& calls,
+                              const std::vector<std::string>& prefixes) {
+    std::vector<std::string> kept;
+    for (const auto& call : calls) {
+        for (const auto& prefix : prefixes) {
+            if (call.rfind(prefix, 0) == 0) {
+                kept.push_back(call);
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+TEST_F(DvrTest, CreateReadsTheJobFileStartsTheTimerAndEndsIdle) {
+    Create();
+    EXPECT_TRUE(timer.IsActive());
+    EXPECT_EQ(timer.Interval(), 1000);
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_NE(ProgramLogText().find("Initialisierung abgeschlossen."), std::string::npos);
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    dvr.reset();
+    EXPECT_FALSE(timer.IsActive());
+    EXPECT_NE(test::ReadBytes(dir_.File("joblist.lst")).find(";3;1;Film;"), std::string::npos);
+    EXPECT_TRUE(test::ReadBytes(dir_.File("lino.ini")).find("[DVR_SETUP]") != std::string::npos);
+}
+
+TEST_F(DvrTest, AJobRunsFromStartToStopWithTheStepsInOrder) {
+    Create();
+    dvr->Settings.MuteLineIn = true;
+    AddJob(3, "a1", At(20, 0), At(21, 0));
+    dvr->Settings.PrimaryOS = "Debian";
+    RunUntil(At(20, 0));
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+    ASSERT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Requests()[0].seconds, 5);
+    EXPECT_EQ(Only(calls.calls,
+                   {"Read", "HddWakeUp", "ChangeChannel", "MuteLine", "SetBoot", "StartRec"}),
+              (std::vector<std::string>{"ReadCaptureSettings", "ReadSpinDownTimeout", "HddWakeUp",
+                                        "ChangeChannel 3", "MuteLine", "SetBootDefault Debian",
+                                        "StartRec 3"}));
+    EXPECT_GE(clock.WaitedMilliseconds(), 800);
+
+    RunUntil(At(21, 0) + 2 * kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_EQ(calls.CountOf("StopCapture recording"), 1);
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_NE(std::find(notifications.begin(), notifications.end(), DVR_NT_RecordingDone),
+              notifications.end());
+    EXPECT_GT(capture.blinks, 3000);
+    EXPECT_EQ(test::ReadBytes(dir_.File("joblist.lst")), "");
+}
+
+TEST_F(DvrTest, BackToBackJobsOnOneChannelMakeOneContinuousCapture) {
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    AddJob(3, "1", At(21, 0), At(22, 0));
+    RunUntil(At(21, 0) + 30 * kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+    EXPECT_EQ(JobCount(), 1);
+    EXPECT_EQ(Head().StartTime(), At(21, 0));
+    EXPECT_EQ(calls.CountOf("StartRec 3"), 1);
+    EXPECT_FALSE(calls.Has("StopCapture recording"));
+    RunUntil(At(22, 1));
+    EXPECT_EQ(calls.CountOf("StartRec 3"), 1);
+    EXPECT_EQ(calls.CountOf("StopCapture recording"), 1);
+}
+
+TEST_F(DvrTest, AnotherChannelStopsAndStartsAnewCapture) {
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    AddJob(5, "1", At(21, 2), At(22, 0));
+    RunUntil(At(21, 1));
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_EQ(calls.CountOf("StopCapture recording"), 1);
+    RunUntil(At(21, 3));
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+    EXPECT_EQ(Only(calls.calls, {"StartRec", "StopCapture"}),
+              (std::vector<std::string>{"StartRec 3", "StopCapture recording", "StartRec 5"}));
+}
+
+TEST_F(DvrTest, PowerActionOnlyWhenTheNextJobStartsMoreThanTenMinutesLater) {
+    struct Case {
+        int gapMinutes;
+        const char* flags;
+        bool primaryRunning;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {9, "s1", true, {}},
+        {11, "s1", true, {"PerformPowerAction 3"}},
+        {11, "rs1", true, {"PerformPowerAction 1"}},  // SleepType 1: suspend
+        {11, "1", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gapMinutes);
+        calls.calls.clear();
+        clock.Set(At(19, 0));
+        Create();
+        dvr->Settings.SleepType = 1;
+        AddJob(3, c.flags, At(20, 0), At(21, 0));
+        AddJob(5, "1", At(21, c.gapMinutes), At(22, 0));
+        RunUntil(At(21, 0) + 2 * kOneSecond);
+        EXPECT_EQ(Only(calls.calls, {"PerformPowerAction"}), c.expected);
+        dvr.reset();
+        std::remove(dir_.File("joblist.lst").c_str());
+    }
+}
+
+TEST_F(DvrTest, InTheSecondarySystemAConfirmedRebootStopsTheTimerAndStaysBusy) {
+    power.primaryRunning = false;
+    Create();
+    dvr->Settings.WaitShutdown = 10;
+    AddJob(3, "s1", At(20, 0), At(21, 0));
+    RunUntil(At(21, 0) + 2 * kOneSecond);
+    EXPECT_TRUE(calls.Has("PerformPowerAction 5 confirmed"));
+    EXPECT_FALSE(timer.IsActive());
+    EXPECT_EQ(dvr->State(), DVR_ST_Busy);
+    EXPECT_EQ(dialogs.Requests().back().text, "Primär System wird neugestartet...");
+}
+
+TEST_F(DvrTest, AJobStartedLateRunsAtOnceAndAMissedOneIsReportedAndDeleted) {
+    clock.Set(At(20, 30));
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    RunUntil(At(20, 30) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+
+    dvr.reset();
+    calls.calls.clear();
+    std::remove(dir_.File("joblist.lst").c_str());
+    clock.Set(At(21, 10));
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    ASSERT_EQ(JobCount(), 1);
+    RunUntil(At(21, 10) + kOneSecond);
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_FALSE(calls.Has("StartRec 3"));
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Job wurde nicht ausgeführt: "), std::string::npos);
+}
+
+TEST_F(DvrTest, AWeeklyJobMissedForThreeWeeksIsReportedOnceAndMovesPastNow) {
+    clock.Set(At(19, 0, 28) + 21);  // 18 January 2027, a Monday, 19:00
+    Create();
+    AddJob(3, "2", At(20, 0, 21), At(21, 0, 21));  // Monday 21 December 2026
+    RunUntil(clock.Now() + 2 * kOneSecond);
+    EXPECT_EQ(Errors().size(), 1u);
+    ASSERT_EQ(JobCount(), 1);
+    EXPECT_DOUBLE_EQ(Head().StartTime(), At(20, 0, 28) + 21);
+    EXPECT_EQ(DayOfWeek(Head().StartTime()), 2);
+    RunUntil(clock.Now() + 10 * kOneSecond);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(DvrTest, StopDuringAGuideUpdateCancelsAtTheNextTickAndEndsOnlyWhenTheThreadReports) {
+    test::FakeGuideSteps guide(calls);
+    test::FakeAutoRecordingSteps autoRecording(calls);
+    Create();
+    dvr->SetGuide(&guide);
+    dvr->SetAutoRecording(&autoRecording);
+    AddJob(0, "u1", At(20, 0), At(20, 30));
+    RunUntil(At(20, 0));
+    EXPECT_EQ(dvr->State(), DVR_ST_UpdatingEpg);
+    EXPECT_TRUE(calls.Has("StartUpdate"));
+    EXPECT_EQ(dialogs.Requests().back().text, "EPG Update wird gestartet...");
+
+    EXPECT_TRUE(dvr->MarkJobDone());
+    RunUntil(At(20, 0) + kOneSecond);
+    EXPECT_TRUE(calls.Has("CancelUpdate"));
+    EXPECT_EQ(dvr->State(), DVR_ST_UpdatingEpg);
+
+    notifications.clear();
+    dvr->NotifyEpgEndUpdate();
+    EXPECT_EQ(notifications, (std::vector<int>{DVR_NT_EpgUpdateDone, DVR_ST_Idle}));
+    EXPECT_TRUE(calls.Has("CheckFilters"));
+    RunUntil(At(20, 0) + 3 * kOneSecond);
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_THROW(dvr->NotifyEpgEndUpdate(), std::logic_error);
+}
+
+TEST_F(DvrTest, GuideUpdateJobsWithoutAGuideOrRefusedAreDroppedAndNeverLeaveTheRecorderBusy) {
+    test::FakeGuideSteps guide(calls);
+    guide.startSucceeds = false;
+    for (bool withGuide : {false, true}) {
+        SCOPED_TRACE(withGuide);
+        clock.Set(At(19, 0));
+        Create();
+        if (withGuide)
+            dvr->SetGuide(&guide);
+        AddJob(0, "u1", At(20, 0), At(20, 30));
+        RunUntil(At(20, 0));
+        EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+        EXPECT_EQ(JobCount(), 0);
+        dvr.reset();
+    }
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Kein EPG zugewiesen - Update abgebrochen"), std::string::npos);
+    EXPECT_NE(errors[1].find("EPG Update läuft bereits"), std::string::npos);
+}
+
+TEST_F(DvrTest, QuickJobsStartWithoutACountDown) {
+    Create();
+    AddJob(0, "q1", At(19, 0), At(19, 30));
+    RunUntil(At(19, 0) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(DvrTest, ACancelledCountDownMovesARepeatingJobAndDeletesAOnceJob) {
+    Create();
+    AddJob(3, "4", At(20, 0), At(21, 0));
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    dialogs.Answer(mrCancel);
+    dialogs.Answer(mrCancel);
+    RunUntil(At(20, 0) + 2 * kOneSecond);
+    EXPECT_FALSE(calls.Has("StartRec 3"));
+    ASSERT_EQ(JobCount(), 1);
+    EXPECT_EQ(Head().Kind(), kKindDaily);
+    EXPECT_DOUBLE_EQ(Head().StartTime(), At(20, 0, 15));
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DvrTest, TheCaptureProgramEndingFromOutsideFinishesTheJob) {
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    RunUntil(At(20, 5));
+    capture.running = false;
+    RunUntil(At(20, 5) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_EQ(JobCount(), 0);
+    EXPECT_NE(ProgramLogText().find("Externen Aufnahmeabbruch erkannt"), std::string::npos);
+}
+
+TEST_F(DvrTest, TicksDuringACountDownReturnAtOnce) {
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    int nestedTicks = 0;
+    dialogs.OnShow([&](const platform::MessageRequest&) {
+        for (int i = 0; i < 5; ++i) {
+            clock.AdvanceSeconds(1);
+            timer.Fire();
+            ++nestedTicks;
+        }
+    });
+    RunUntil(At(20, 0));
+    EXPECT_EQ(nestedTicks, 5);
+    EXPECT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(calls.CountOf("StartRec 3"), 1);
+}
+
+TEST_F(DvrTest, AFailedStartDropsEvenARepeatingJobAndNamesItInTheErrorLog) {
+    capture.startSucceeds = false;
+    Create();
+    AddJob(3, "2", At(20, 0), At(21, 0));
+    RunUntil(At(20, 0) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_EQ(JobCount(), 0);
+    const auto errors = Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("Kanal"), std::string::npos);
+    EXPECT_EQ(test::ReadBytes(dir_.File("joblist.lst")), "");
+}
+
+TEST_F(DvrTest, TheJobFileIsSavedAfterATickThatChangedJobs) {
+    Create();
+    AddJob(3, "4", At(20, 0), At(21, 0));
+    dvr->JobList().SaveJobs();
+    const std::string before = test::ReadBytes(dir_.File("joblist.lst"));
+    RunUntil(At(21, 0) + 2 * kOneSecond);
+    const std::string after = test::ReadBytes(dir_.File("joblist.lst"));
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find(FloatToStr(At(20, 0, 15))), std::string::npos);
+}
+
+TEST_F(DvrTest, AnEmptyListLeavesARunningCaptureAlone) {
+    Create();
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    RunUntil(At(20, 1));
+    dvr->JobList().Delete(0);
+    RunUntil(At(22, 0));
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+    EXPECT_FALSE(calls.Has("StopCapture recording"));
+}
+
+}  // namespace
+}  // namespace recolino

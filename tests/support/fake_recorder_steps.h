@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/recorder_steps.h"
+#include "platform/fake/fake_clock.h"
+
+namespace recolino::test {
+
+/// One ordered record of the calls the recorder made on its steps, shared by the fakes below,
+/// so a test can check the order across tuner, capture, power and wake-up.
+struct StepCalls {
+    std::vector<std::string> calls;
+    void Add(std::string call) { calls.push_back(std::move(call)); }
+    bool Has(const std::string& call) const;
+    int CountOf(const std::string& call) const;
+};
+
+class FakeCaptureSteps : public CaptureSteps {
+  public:
+    explicit FakeCaptureSteps(StepCalls& calls) : calls_(calls) {}
+
+    bool ChangeChannel(const TDvrJob* job) override;
+    bool StartRec(TDvrJob& job) override;
+    void StopCapture(bool wasRecording) override;
+    bool IsCaptureRunning() const override { return running; }
+    void ReadCaptureSettings() override { calls_.Add("ReadCaptureSettings"); }
+    void ReadSpinDownTimeout() override { calls_.Add("ReadSpinDownTimeout"); }
+    void HddWakeUp() override { calls_.Add("HddWakeUp"); }
+    bool GetLineMuteValue() override { return lineMuted; }
+    void MuteLine() override;
+    void ScrollLockBlink() override { ++blinks; }
+
+    bool startSucceeds = true;  ///< what StartRec answers
+    bool running = false;       ///< the capture program runs
+    bool lineMuted = false;
+    int blinks = 0;
+
+  private:
+    StepCalls& calls_;
+};
+
+class FakePowerSteps : public PowerSteps {
+  public:
+    explicit FakePowerSteps(StepCalls& calls) : calls_(calls) {}
+
+    void PerformPowerAction(int kind, bool confirmed) override;
+    void SetBootDefault(const std::string& bootEntry) override;
+    bool IsPrimaryOSRunning() override { return primaryRunning; }
+
+    bool primaryRunning = true;
+
+  private:
+    StepCalls& calls_;
+};
+
+class FakeWakeUpSteps : public WakeUpSteps {
+  public:
+    explicit FakeWakeUpSteps(StepCalls& calls) : calls_(calls) {}
+
+    void SetUpNextWakeUp(const TDvrJobList&) override { calls_.Add("SetUpNextWakeUp"); }
+    void ClearBiosAlarm() override { calls_.Add("ClearBiosAlarm"); }
+    bool TaskExists() override { return taskExists; }
+    void DeleteTask() override;
+
+    bool taskExists = false;
+
+  private:
+    StepCalls& calls_;
+};
+
+class FakeGuideSteps : public GuideSteps {
+  public:
+    explicit FakeGuideSteps(StepCalls& calls) : calls_(calls) {}
+
+    bool StartUpdate() override;
+    void CancelUpdate() override { calls_.Add("CancelUpdate"); }
+
+    bool startSucceeds = true;
+
+  private:
+    StepCalls& calls_;
+};
+
+class FakeAutoRecordingSteps : public AutoRecordingSteps {
+  public:
+    explicit FakeAutoRecordingSteps(StepCalls& calls) : calls_(calls) {}
+    void CheckFilters() override { calls_.Add("CheckFilters"); }
+
+  private:
+    StepCalls& calls_;
+};
+
+class FakeBiosSteps : public BiosSteps {
+  public:
+    TCmosProfiles& CmosProfiles() override { return profiles; }
+    void SelectCmosProfile(const std::string& name) override { profiles.SelectedName = name; }
+    std::string GetBiosName() override { return biosName; }
+
+    TCmosProfiles profiles;
+    std::string biosName;
+};
+
+class FakeAutostartSteps : public AutostartSteps {
+  public:
+    explicit FakeAutostartSteps(StepCalls& calls) : calls_(calls) {}
+    void UpdateAutostartEntry(const TDvrJobList&) override { calls_.Add("UpdateAutostartEntry"); }
+
+  private:
+    StepCalls& calls_;
+};
+
+}  // namespace recolino::test

@@ -1,0 +1,66 @@
+// Every designed caption of every form needs an entry in the shipped English translation.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <functional>
+#include <memory>
+
+#include "shell/ini_file.h"
+#include "ui/form_translation.h"
+#include "ui/qt_test_app.h"
+#include "ui/tf_dvr_dialog.h"
+
+namespace recolino {
+namespace {
+
+/// The designed caption of a control, or empty when it has none that is translated.
+QString DesignedCaption(const QObject& object) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&object)) {
+        return button->text();
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(&object)) {
+        return label->text();
+    }
+    if (const auto* group = qobject_cast<const QGroupBox*>(&object)) {
+        return group->title();
+    }
+    return {};
+}
+
+void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
+                              const IniFile& english) {
+    const int tag = object.property("tag").toInt();
+    if ((tag & form_tag::kSkip) != 0) {
+        return;
+    }
+    const std::string name = object.objectName().toStdString();
+    if (!name.empty() && (tag & form_tag::kKeepCaption) == 0 &&
+        !DesignedCaption(object).isEmpty()) {
+        const std::string key = form + "." + name + ".Caption";
+        EXPECT_TRUE(english.ValueExists(form, key)) << "[" << form << "] " << key;
+    }
+    for (const QObject* child : object.children()) {
+        ExpectCaptionsTranslated(*child, form, english);
+    }
+}
+
+TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
+    test::QtTestApp();
+    IniFile english;
+    ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
+    const std::function<std::unique_ptr<QWidget>()> forms[] = {
+        [] { return std::make_unique<TF_DvrDialog>(); },
+    };
+    for (const auto& create : forms) {
+        const std::unique_ptr<QWidget> form = create();
+        const std::string section = form->objectName().toStdString();
+        SCOPED_TRACE(section);
+        ASSERT_FALSE(section.empty());
+        ExpectCaptionsTranslated(*form, section, english);
+    }
+}
+
+}  // namespace
+}  // namespace recolino

@@ -1,0 +1,129 @@
+// Lays the main window and the job editor out with a few jobs and checks that no control is
+// squeezed below the size its text needs or overlaps a neighbour. With RECOLINO_SCREENSHOT_DIR
+// set (scripts/screenshot.sh), both are saved there as PNG for a look by eye.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/dvr_job_list.h"
+#include "ui/broadcast_source.h"
+#include "ui/tf_edit_job.h"
+#include "ui/tf_main.h"
+#include "ui_test_recorder.h"
+
+namespace recolino {
+namespace {
+
+using test::At;
+
+/// Controls whose text must show in full.
+bool IsTextControl(const QWidget& widget) {
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QLabel*>(&widget) != nullptr ||
+           qobject_cast<const QComboBox*>(&widget) != nullptr;
+}
+
+/// Every visible text control of the form is at least as large as its minimum size hint and
+/// lies inside its parent without covering a sibling control.
+void ExpectTidyLayout(const QWidget& form) {
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != &form || !IsTextControl(*widget) ||
+            widget->objectName().isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(widget->objectName().toStdString());
+        const QSize hint = widget->minimumSizeHint();
+        EXPECT_GE(widget->width(), hint.width());
+        EXPECT_GE(widget->height(), hint.height());
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+        for (const QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (sibling != widget && sibling->isVisible() && IsTextControl(*sibling)) {
+                EXPECT_FALSE(widget->geometry().intersects(sibling->geometry()))
+                    << "covers " << sibling->objectName().toStdString();
+            }
+        }
+    }
+}
+
+void SaveIfAsked(QWidget& form, const char* fileName) {
+    const char* folder = std::getenv("RECOLINO_SCREENSHOT_DIR");
+    if (folder != nullptr) {
+        const QString path =
+            QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(fileName);
+        EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
+    }
+}
+
+/// The evening's broadcasts on every channel.
+class EveningGuide : public BroadcastSource {
+  public:
+    std::vector<Broadcast> BroadcastsOf(const std::string&, TDateTime) override {
+        return {{At(19, 0), At(20, 0), "heute", ""},
+                {At(20, 15), At(21, 45), "Tatort", "Ein Kommissar ermittelt in Köln."},
+                {At(21, 45), At(22, 15), "Tagesthemen", "Nachrichten"}};
+    }
+};
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    ScreenshotTest() {
+        std::unique_ptr<TDVR> dvr = r.MakeRecorder();
+        dvr->Channels.SetChannel(1, "ARD");
+        dvr->Channels.SetChannel(2, "ZDF");
+        dvr->Channels.SetChannel(3, "3sat");
+        TDvrJobList& jobs = dvr->JobList();
+        jobs.AddJob(1, "s1", "Tatort", At(21, 45), At(20, 15));
+        jobs.AddJob(2, "rbs2", "", At(23, 0), At(22, 0));
+        jobs.AddJob(3, "C1", "Kulturzeit", At(19, 40, 0, 15), At(19, 20, 0, 15));
+        jobs.AddJob(1, "u4", "EPG Update", At(4, 0, 0, 16), At(3, 0, 0, 16));
+        window = std::make_unique<TF_Main>(
+            MainWindowContext{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()},
+            std::move(dvr));
+        window->CreateEvent();
+        r.env.Log().AddError("Job wurde nicht ausgeführt: Mo., 14.12.2026 06:00:00");
+        window->resize(820, 560);
+        window->show();
+        window->ActivateEvent();  // Xvfb has no window manager that would activate it
+        QApplication::processEvents();
+    }
+
+    test::UiTestRecorder r;
+    std::unique_ptr<TF_Main> window;
+};
+
+TEST_F(ScreenshotTest, MainWindowLaysOutItsControls) {
+    window->UpdateJobListView();
+    QApplication::processEvents();
+    const QImage image = window->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), window->size());
+    ExpectTidyLayout(*window);
+    SaveIfAsked(*window, "main_window.png");
+}
+
+TEST_F(ScreenshotTest, JobEditorLaysOutItsControls) {
+    EveningGuide guide;
+    TF_EditJob& editor = window->EditJob();
+    editor.SetBroadcastSource(&guide);
+    editor.Prepare(window->Dvr().JobList().Job(0), true);
+    editor.show();
+    QApplication::processEvents();
+    ExpectTidyLayout(editor);
+    SaveIfAsked(editor, "edit_job.png");
+    editor.Finish();
+    editor.hide();
+    editor.SetBroadcastSource(nullptr);
+}
+
+}  // namespace
+}  // namespace recolino
