@@ -53,6 +53,9 @@ class LatePowerSteps : public PowerSteps, public LateBound<PowerSteps> {
         Target().SetBootDefault(bootEntry);
     }
     bool IsPrimaryOSRunning() override { return Target().IsPrimaryOSRunning(); }
+    void HoldRecordingSleepBlock(bool recording) override {
+        Target().HoldRecordingSleepBlock(recording);
+    }
 };
 
 /// While loading its job file the recorder asks whether a reactivation task is left over (to

@@ -46,6 +46,10 @@ TDVR::~TDVR() {
 }
 
 void TDVR::SetState(int state) {
+    const bool recording = state == DVR_ST_Recording;
+    if (recording != (state_ == DVR_ST_Recording)) {
+        services_.power.HoldRecordingSleepBlock(recording);
+    }
     state_ = state;
     NotifyStateChange(state);
 }

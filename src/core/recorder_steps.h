@@ -49,6 +49,8 @@ class PowerSteps {
     virtual void SetBootDefault(const std::string& bootEntry) = 0;
     /// True when the running system is the primary one (or no dual boot is set up).
     virtual bool IsPrimaryOSRunning() = 0;
+    /// Keeps the desktop from suspending or shutting down the machine while recording.
+    virtual void HoldRecordingSleepBlock(bool recording) = 0;
 };
 
 /// BIOS alarm and reactivation timer for the coming jobs.

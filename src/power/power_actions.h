@@ -29,7 +29,7 @@ class TPowerActions : public PowerSteps {
 
     bool RebootSystem();
     /// Keeps the desktop from suspending or shutting down the machine while a recording runs.
-    void HoldRecordingSleepBlock(bool recording);
+    void HoldRecordingSleepBlock(bool recording) override;
 
   private:
     bool UserLetsGoAhead(int kind);

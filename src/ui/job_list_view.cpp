@@ -27,7 +27,6 @@ JobListView::JobListView(std::string storedPercentages, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    setContextMenuPolicy(Qt::CustomContextMenu);
     setMinimumWidth(kMinimumListWidth);
     setHeaderLabels(ColumnCaptions());
     header()->setStretchLastSection(false);

@@ -34,12 +34,6 @@ constexpr const char* kDefaultScript = "Default Script";
 constexpr const char* kEpgUpdateName = "EPG Update";
 constexpr TDateTime kNewJobLength = 10 * kOneMinute;
 
-/// A flag letter and the box that stands for it, in the order the flags are written.
-struct FlagBox {
-    char letter;
-    QCheckBox* box;
-};
-
 }  // namespace
 
 TF_EditJob::TF_EditJob(EditJobContext context, QWidget* parent)
@@ -55,25 +49,10 @@ bool TF_EditJob::Execute(TDvrJob& job, bool existing) {
 }
 
 void TF_EditJob::Prepare(TDvrJob& job, bool existing) {
-    setResult(0);  // the dialog is reused
-    existing_ = existing;
-    nameSelected_ = false;
-    rememberedChannelIndex_ = -1;
-    lastStartTimeClick_.reset();
-    broadcasts_.clear();
-    shownChannel_.clear();
-    shownDay_ = -1;
+    ResetEditState(existing);
     WatchJob(job);
     ShowGuidePanel(guide_ != nullptr);
-    {
-        const QSignalBlocker earlier(cbStartEarlier_);
-        const QSignalBlocker later(cbStopLater_);
-        const QSignalBlocker channel(cbChannel_);
-        cbStartEarlier_->setEditText(QString::number(context_.dvr.Settings.StartEarlier));
-        cbStopLater_->setEditText(QString::number(context_.dvr.Settings.StopLater));
-        FillChannelBox(*cbChannel_, context_.dvr.Channels, context_.mainSettings.ChanListNamesOnly);
-        existing ? ShowExistingJob(job) : ShowNewJob();
-    }
+    ShowJob(job, existing);
     ApplyRestartRule();
     FillScripts(job.CaptureScript);
     ApplySecondaryOsRule();
@@ -138,6 +117,31 @@ bool TF_EditJob::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+void TF_EditJob::ResetEditState(bool existing) {
+    setResult(0);  // the dialog is reused
+    existing_ = existing;
+    nameSelected_ = false;
+    rememberedChannelIndex_ = -1;
+    lastStartTimeClick_.reset();
+    broadcasts_.clear();
+    shownChannel_.clear();
+    shownDay_ = -1;
+}
+
+void TF_EditJob::ShowJob(const TDvrJob& job, bool existing) {
+    const QSignalBlocker earlier(cbStartEarlier_);
+    const QSignalBlocker later(cbStopLater_);
+    const QSignalBlocker channel(cbChannel_);
+    cbStartEarlier_->setEditText(QString::number(context_.dvr.Settings.StartEarlier));
+    cbStopLater_->setEditText(QString::number(context_.dvr.Settings.StopLater));
+    FillChannelBox(*cbChannel_, context_.dvr.Channels, context_.mainSettings.ChanListNamesOnly);
+    if (existing) {
+        ShowExistingJob(job);
+    } else {
+        ShowNewJob();
+    }
+}
+
 void TF_EditJob::ShowExistingJob(const TDvrJob& job) {
     setWindowTitle(QString::fromStdString(TL("F_EditJob.Txt.EditJob", "Aufnahme-Job bearbeiten")));
     SetStart(job.StartTime());
@@ -145,13 +149,7 @@ void TF_EditJob::ShowExistingJob(const TDvrJob& job) {
     if (!SelectChannel(*cbChannel_, job.Channel)) {
         cbChannel_->setCurrentIndex(-1);
     }
-    const std::array<FlagBox, 6> boxes = {{{'c', chkBios_},
-                                           {'u', chkEpgUpdateOnly_},
-                                           {'r', chkReactivate_},
-                                           {'b', chkRestart_},
-                                           {'a', chkRebootSecondary_},
-                                           {'s', chkShutdownAfterFinish_}}};
-    for (const FlagBox& flag : boxes) {
+    for (const FlagBox& flag : FlagBoxes()) {
         flag.box->setChecked(job.HasFlag(flag.letter));
     }
     cbType_->setCurrentIndex(std::clamp(job.Kind(), kKindOnce, kKindDaily) - 1);
@@ -164,18 +162,13 @@ void TF_EditJob::ShowNewJob() {
     const TDateTime now = context_.dvr.Now();
     SetStart(now);
     SetStop(now + kNewJobLength);
+    // The option boxes follow the default flags; a new job is never a guide update.
     const std::string& defaults = context_.dvr.JobList().DefaultFlags;
-    const std::array<FlagBox, 5> boxes = {{{'c', chkBios_},
-                                           {'r', chkReactivate_},
-                                           {'b', chkRestart_},
-                                           {'a', chkRebootSecondary_},
-                                           {'s', chkShutdownAfterFinish_}}};
-    for (const FlagBox& flag : boxes) {
-        flag.box->setChecked(defaults.find(flag.letter) != std::string::npos);
+    for (const FlagBox& flag : FlagBoxes()) {
+        flag.box->setChecked(flag.letter != 'u' && defaults.find(flag.letter) != std::string::npos);
     }
     cbType_->setCurrentIndex(0);
     cbChannel_->setCurrentIndex(cbChannel_->count() > 0 ? 0 : -1);
-    chkEpgUpdateOnly_->setChecked(false);
     eJobName_->clear();
     followsNow_ = guide_ != nullptr;
 }
@@ -224,15 +217,18 @@ void TF_EditJob::WriteJob(TDvrJob& job) const {
     settings.StopLater = Margin(*cbStopLater_, settings.StopLater);
 }
 
+std::array<TF_EditJob::FlagBox, 6> TF_EditJob::FlagBoxes() const {
+    return {{{'r', chkReactivate_},
+             {'b', chkRestart_},
+             {'a', chkRebootSecondary_},
+             {'c', chkBios_},
+             {'u', chkEpgUpdateOnly_},
+             {'s', chkShutdownAfterFinish_}}};
+}
+
 std::string TF_EditJob::FlagsText() const {
-    const std::array<FlagBox, 6> boxes = {{{'r', chkReactivate_},
-                                           {'b', chkRestart_},
-                                           {'a', chkRebootSecondary_},
-                                           {'c', chkBios_},
-                                           {'u', chkEpgUpdateOnly_},
-                                           {'s', chkShutdownAfterFinish_}}};
     std::string flags;
-    for (const FlagBox& flag : boxes) {
+    for (const FlagBox& flag : FlagBoxes()) {
         if (flag.box->isChecked()) {
             flags += flag.letter;
         }

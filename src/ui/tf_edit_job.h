@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,12 +76,22 @@ class TF_EditJob : public QDialog {
     QWidget* CreateButtons();
     void ConnectControls();
 
+    /// A flag letter and the box that stands for it.
+    struct FlagBox {
+        char letter;
+        QCheckBox* box;
+    };
+
     // Set-up and writing (tf_edit_job.cpp).
+    void ResetEditState(bool existing);
+    void ShowJob(const TDvrJob& job, bool existing);
     void ShowExistingJob(const TDvrJob& job);
     void ShowNewJob();
     void FillScripts(const std::string& jobScript);
     void WatchJob(TDvrJob& job);
     void WriteJob(TDvrJob& job) const;
+    /// The boxes in the order their letters are written.
+    std::array<FlagBox, 6> FlagBoxes() const;
     std::string FlagsText() const;
 
     // Time fields (tf_edit_job_fields.cpp).

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QAbstractScrollArea;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -130,7 +131,11 @@ class TF_Main : public QMainWindow {
     void CreateContextMenus();
     void CreateTrayMenu();
     void CreateTimers();
-    QAction* NewAction(const char* name, const char* caption);
+    using Command = void (TF_Main::*)();
+    /// An action of the window; command (if any) runs when it is triggered.
+    QAction* NewAction(const char* name, const char* caption, Command command = nullptr);
+    /// Opens the menu on a right click into the view, after beforeOpen set its entries.
+    void AttachContextMenu(QAbstractScrollArea& view, QMenu& menu, Command beforeOpen);
 
     // Jobs (tf_main_jobs.cpp).
     void NewJob();
@@ -182,9 +187,6 @@ class TF_Main : public QMainWindow {
     QPushButton* bStop_ = nullptr;
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
-    QMenu* pmJobListView_ = nullptr;
-    QMenu* pmRecDb_ = nullptr;
-    QMenu* pmErrorLog_ = nullptr;
     QMenu* pmTrayIcon_ = nullptr;
     QAction* pmiEditJob_ = nullptr;
     QAction* pmiDelJob_ = nullptr;

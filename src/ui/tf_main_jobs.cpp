@@ -194,7 +194,9 @@ void TF_Main::UpdateRecDbOptions() {
 }
 
 bool TF_Main::CanDeleteRow(int row) const {
-    return row >= 0 && row < dvr_->JobList().Count() && (dvr_->State() == DVR_ST_Idle || row != 0);
+    // Also asked while the window closes, after the recorder is gone.
+    return dvr_ && row >= 0 && row < dvr_->JobList().Count() &&
+           (dvr_->State() == DVR_ST_Idle || row != 0);
 }
 
 void TF_Main::SelectJobRow(int row) {

@@ -140,7 +140,6 @@ QWidget* TF_Main::CreateRecordingsPage() {
     lvRecs_ = new QTreeWidget(tsRawRecs_);
     lvRecs_->setObjectName(QStringLiteral("LV_Recs"));
     lvRecs_->setRootIsDecorated(false);
-    lvRecs_->setContextMenuPolicy(Qt::CustomContextMenu);
     lvRecs_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Sender"),
                               QStringLiteral("Datum"), QStringLiteral("Dauer"),
                               QStringLiteral("Status"), QStringLiteral("Größe")});
@@ -165,7 +164,6 @@ QWidget* TF_Main::CreateErrorPage() {
     tsErrorLog_->setProperty("tag", form_tag::kKeepCaption);  // the caption counts the errors
     lbErrorLog_ = new QListWidget(tsErrorLog_);
     lbErrorLog_->setObjectName(QStringLiteral("LB_ErrorLog"));
-    lbErrorLog_->setContextMenuPolicy(Qt::CustomContextMenu);
     bDelError_ = NewButton("B_DelError", "Löschen", tsErrorLog_);
     bDelError_->setEnabled(false);
     bClearErrorLog_ = NewButton("B_ClearErrorLog", "Alles Löschen", tsErrorLog_);
@@ -225,20 +223,21 @@ void TF_Main::CreateStatusBar() {
     statusBar()->addWidget(statusPanel1_, 1);
 }
 
-QAction* TF_Main::NewAction(const char* name, const char* caption) {
+QAction* TF_Main::NewAction(const char* name, const char* caption, Command command) {
     auto* action = new QAction(QString::fromUtf8(caption), this);
     action->setObjectName(QString::fromLatin1(name));
+    if (command != nullptr) {
+        connect(action, &QAction::triggered, this, command);
+    }
     return action;
 }
 
 void TF_Main::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Datei"));
     file->setObjectName(QStringLiteral("MI_File"));
-    QAction* newJob = NewAction("MI_NewJob", "&Neue Aufnahme...");
     QAction* exit = NewAction("MI_Exit", "&Beenden");
-    file->addActions({newJob, exit});
-    connect(newJob, &QAction::triggered, this, &TF_Main::B_NewJobClick);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    file->addActions({NewAction("MI_NewJob", "&Neue Aufnahme...", &TF_Main::B_NewJobClick), exit});
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Optionen"));
     options->setObjectName(QStringLiteral("MI_Options"));
@@ -255,70 +254,60 @@ void TF_Main::CreateMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("MI_Help"));
-    QAction* manual = NewAction("MI_Manual", "Handbuch");
+    QAction* manual = NewAction("MI_Manual", "Handbuch", &TF_Main::MI_ManualClick);
     manual->setShortcut(Qt::Key_F1);
     manual->setShortcutContext(Qt::ApplicationShortcut);
-    QAction* about = NewAction("MI_About", "Ü&ber Recolino...");
-    help->addActions({manual, about});
-    connect(manual, &QAction::triggered, this, &TF_Main::MI_ManualClick);
-    connect(about, &QAction::triggered, this, &TF_Main::MI_AboutClick);
+    help->addActions({manual, NewAction("MI_About", "Ü&ber Recolino...", &TF_Main::MI_AboutClick)});
 }
 
 void TF_Main::CreateContextMenus() {
-    pmJobListView_ = NewMenu("PM_JobListView", this);
-    QAction* newJob = NewAction("PMI_NewJob", "&Neue Aufnahme...");
-    pmiEditJob_ = NewAction("PMI_EditJob", "&Job &bearbeiten...");
-    pmiDelJob_ = NewAction("PMI_DelJob", "Job &löschen");
-    pmiDelType_ = NewAction("PMI_DelType", "Typ Löschen");
-    pmJobListView_->addActions({newJob, pmiEditJob_, pmiDelJob_, pmiDelType_});
-    connect(newJob, &QAction::triggered, this, &TF_Main::B_NewJobClick);
-    connect(pmiEditJob_, &QAction::triggered, this, &TF_Main::B_EditJobClick);
-    connect(pmiDelJob_, &QAction::triggered, this, &TF_Main::B_DelJobClick);
-    connect(pmiDelType_, &QAction::triggered, this, &TF_Main::B_DelTypeClick);
-    connect(lvJobList_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        UpdateJobOptions();
-        pmJobListView_->popup(lvJobList_->viewport()->mapToGlobal(at));
-    });
+    QMenu* jobs = NewMenu("PM_JobListView", this);
+    pmiEditJob_ = NewAction("PMI_EditJob", "&Job &bearbeiten...", &TF_Main::B_EditJobClick);
+    pmiDelJob_ = NewAction("PMI_DelJob", "Job &löschen", &TF_Main::B_DelJobClick);
+    pmiDelType_ = NewAction("PMI_DelType", "Typ Löschen", &TF_Main::B_DelTypeClick);
+    jobs->addActions({NewAction("PMI_NewJob", "&Neue Aufnahme...", &TF_Main::B_NewJobClick),
+                      pmiEditJob_, pmiDelJob_, pmiDelType_});
+    AttachContextMenu(*lvJobList_, *jobs, &TF_Main::UpdateJobOptions);
 
-    pmRecDb_ = NewMenu("PM_RecDB", this);
+    QMenu* recordings = NewMenu("PM_RecDB", this);
     QAction* addRec = NewAction("PMI_AddRecManually", "Manuell Hinzufügen...");
     pmiEditRec_ = NewAction("PMI_EditRec", "Eintrag Bearbeiten...");
     pmiDelRec_ = NewAction("PMI_DelRec", "Eintrag Löschen");
     pmiDelAllRecs_ = NewAction("PMI_DelAllRecs", "Alle Einträge löschen");
     for (QAction* action : {addRec, pmiEditRec_, pmiDelRec_, pmiDelAllRecs_}) {
         MarkNotAvailable(*action);
-        pmRecDb_->addAction(action);
+        recordings->addAction(action);
     }
-    connect(lvRecs_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        UpdateRecDbOptions();
-        pmRecDb_->popup(lvRecs_->viewport()->mapToGlobal(at));
-    });
+    AttachContextMenu(*lvRecs_, *recordings, &TF_Main::UpdateRecDbOptions);
 
-    pmErrorLog_ = NewMenu("PM_ErrorLog", this);
-    pmiDelError_ = NewAction("PMI_DelError", "Löschen");
-    pmiClearErrorLog_ = NewAction("PMI_ClearErrorLog", "Alles Löschen");
-    pmErrorLog_->addActions({pmiDelError_, pmiClearErrorLog_});
-    // The entries do what the page's buttons do.
-    connect(pmiDelError_, &QAction::triggered, this, &TF_Main::B_DelErrorClick);
-    connect(pmiClearErrorLog_, &QAction::triggered, this, &TF_Main::B_ClearErrorLogClick);
-    connect(lbErrorLog_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        UpdateErrorLogOptions();
-        pmErrorLog_->popup(lbErrorLog_->viewport()->mapToGlobal(at));
-    });
+    // The error page's entries do what its buttons do.
+    QMenu* errors = NewMenu("PM_ErrorLog", this);
+    pmiDelError_ = NewAction("PMI_DelError", "Löschen", &TF_Main::B_DelErrorClick);
+    pmiClearErrorLog_ =
+        NewAction("PMI_ClearErrorLog", "Alles Löschen", &TF_Main::B_ClearErrorLogClick);
+    errors->addActions({pmiDelError_, pmiClearErrorLog_});
+    AttachContextMenu(*lbErrorLog_, *errors, &TF_Main::UpdateErrorLogOptions);
+}
+
+void TF_Main::AttachContextMenu(QAbstractScrollArea& view, QMenu& menu, Command beforeOpen) {
+    view.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&view, &QWidget::customContextMenuRequested, this,
+            [this, &view, &menu, beforeOpen](const QPoint& at) {
+                (this->*beforeOpen)();
+                menu.popup(view.viewport()->mapToGlobal(at));
+            });
 }
 
 void TF_Main::CreateTrayMenu() {
     pmTrayIcon_ = NewMenu("PM_TrayIcon", this);
-    QAction* restore = NewAction("PM_TrayRestore", "&Wiederherstellen");
-    pmTrayStandby_ = NewAction("PM_TrayStandby", "&Standby");
-    pmTrayStop_ = NewAction("PM_TrayStop", "Stop");
-    QAction* exit = NewAction("PM_TrayExit", "&Beenden");
+    pmTrayStandby_ = NewAction("PM_TrayStandby", "&Standby", &TF_Main::B_StandByClick);
+    pmTrayStop_ = NewAction("PM_TrayStop", "Stop", &TF_Main::B_StopClick);
     pmTrayStop_->setVisible(false);
-    pmTrayIcon_->addActions({restore, pmTrayStandby_, pmTrayStop_, exit});
-    connect(restore, &QAction::triggered, this, &TF_Main::RestoreFromTray);
-    connect(pmTrayStandby_, &QAction::triggered, this, &TF_Main::B_StandByClick);
-    connect(pmTrayStop_, &QAction::triggered, this, &TF_Main::B_StopClick);
+    QAction* exit = NewAction("PM_TrayExit", "&Beenden");
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    pmTrayIcon_->addActions(
+        {NewAction("PM_TrayRestore", "&Wiederherstellen", &TF_Main::RestoreFromTray),
+         pmTrayStandby_, pmTrayStop_, exit});
 }
 
 void TF_Main::CreateTimers() {

@@ -139,6 +139,8 @@ TEST_F(DvrTest, AJobRunsFromStartToStopWithTheStepsInOrder) {
     RunUntil(At(21, 0) + 2 * kOneSecond);
     EXPECT_EQ(dvr->State(), DVR_ST_Idle);
     EXPECT_EQ(calls.CountOf("StopCapture recording"), 1);
+    EXPECT_EQ(Only(calls.calls, {"HoldSleepBlock", "ReleaseSleepBlock"}),
+              (std::vector<std::string>{"HoldSleepBlock", "ReleaseSleepBlock"}));
     EXPECT_EQ(JobCount(), 0);
     EXPECT_NE(std::find(notifications.begin(), notifications.end(), DVR_NT_RecordingDone),
               notifications.end());

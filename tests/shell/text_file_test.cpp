@@ -80,6 +80,12 @@ TEST(TextFileTest, FirstLine) {
     EXPECT_FALSE(ReadFirstLine(dir.File("missing.lng")).has_value());
 }
 
+TEST(TextFileTest, AFolderReadsAsNoFile) {
+    test::TempDir dir;
+    EXPECT_FALSE(ReadTextLines(dir.Path()).has_value());
+    EXPECT_FALSE(ReadFirstLine(dir.Path()).has_value());
+}
+
 TEST(TextFileTest, ReplacingAFileLeavesNoTemporaryFileAndKeepsItsMode) {
     test::TempDir dir;
     const std::string path = dir.File("joblist.lst");

@@ -48,6 +48,9 @@ class FakePowerSteps : public PowerSteps {
     void PerformPowerAction(int kind, bool confirmed) override;
     void SetBootDefault(const std::string& bootEntry) override;
     bool IsPrimaryOSRunning() override { return primaryRunning; }
+    void HoldRecordingSleepBlock(bool recording) override {
+        calls_.Add(recording ? "HoldSleepBlock" : "ReleaseSleepBlock");
+    }
 
     bool primaryRunning = true;
 

@@ -18,7 +18,7 @@
 #include "ui/broadcast_source.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
-#include "ui_test_recorder.h"
+#include "ui/ui_test_recorder.h"
 
 namespace recolino {
 namespace {

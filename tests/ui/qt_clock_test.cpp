@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include "platform/fake/fake_clock.h"
-#include "ui/qt_timer.h"
 #include "ui/qt_test_app.h"
+#include "ui/qt_timer.h"
 
 namespace recolino {
 namespace {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <memory>
@@ -23,7 +24,7 @@
 #include "support/temp_dir.h"
 #include "ui/broadcast_source.h"
 #include "ui/qt_date_time.h"
-#include "ui_test_recorder.h"
+#include "ui/ui_test_recorder.h"
 
 namespace recolino {
 namespace {
@@ -251,9 +252,11 @@ TEST_F(EditJobTest, DoubleClickOnTheStartTimeTakesTheNextWholeMinute) {
     r.clock.Set(At(19, 0, 30));
     editor->Prepare(job, false);
     QWidget* time = Find<QTimeEdit>("DTP_StartTime")->findChild<QLineEdit*>();
+    // An own mouse: Qt's primary one would outlive the test program's application object.
+    const QPointingDevice mouse;
     for (int click = 0; click < 2; ++click) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+                          Qt::LeftButton, Qt::NoModifier, &mouse);
         QCoreApplication::sendEvent(time, &press);
     }
     EXPECT_NEAR(Start(), At(19, 1), 1e-9);

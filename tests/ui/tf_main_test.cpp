@@ -24,7 +24,7 @@
 #include "core/dvr_states.h"
 #include "support/temp_dir.h"
 #include "ui/tf_edit_job.h"
-#include "ui_test_recorder.h"
+#include "ui/ui_test_recorder.h"
 
 namespace recolino {
 namespace {
@@ -157,7 +157,10 @@ TEST_P(QuickRecordingTest, MakesAQuickJobFromNowForTheChosenMinutes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tuner, QuickRecordingTest,
-                         ::testing::Values(QuickCase{false, 0}, QuickCase{true, 5}));
+                         ::testing::Values(QuickCase{false, 0}, QuickCase{true, 5}),
+                         [](const auto& param) {
+                             return param.param.useTuner ? "WithTuner" : "WithoutTuner";
+                         });
 
 TEST_F(MainWindowTest, WhileRecordingTheFirstJobCannotBeDeletedAndDeleteByTypeKeepsIt) {
     Open();
