@@ -158,8 +158,8 @@ TEST_P(QuickRecordingTest, MakesAQuickJobFromNowForTheChosenMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Tuner, QuickRecordingTest,
                          ::testing::Values(QuickCase{false, 0}, QuickCase{true, 5}),
-                         [](const auto& param) {
-                             return param.param.useTuner ? "WithTuner" : "WithoutTuner";
+                         [](const auto& instance) {
+                             return instance.param.useTuner ? "WithTuner" : "WithoutTuner";
                          });
 
 TEST_F(MainWindowTest, WhileRecordingTheFirstJobCannotBeDeletedAndDeleteByTypeKeepsIt) {
