@@ -20,5 +20,6 @@ done
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DRECOLINO_WERROR=ON -DRECOLINO_ASSERTIONS=ON -DRECOLINO_SANITIZE="$sanitize"
 cmake --build "$build_dir"
-cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)"
+# Pictures of the main window and the job editor, to see layout faults.
+scripts/screenshot.sh "$build_dir"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"

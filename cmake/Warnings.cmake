@@ -2,6 +2,10 @@
 add_library(recolino_flags INTERFACE)
 target_compile_options(recolino_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+# g++ 12 reports false -Wrestrict overlaps inside std::string at -O3 (GCC bug 105329).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(recolino_flags INTERFACE -Wno-restrict)
+endif()
 if(RECOLINO_WERROR)
   target_compile_options(recolino_flags INTERFACE -Werror)
 endif()

@@ -46,41 +46,53 @@ Atom X11Connection::Intern(const char* name) {
     return atom;
 }
 
-std::vector<unsigned long> X11Connection::ReadLongs(::Window window, const char* property,
-                                                    Atom type) {
-    Atom actualType = None;
+namespace {
+
+/// One window property as Xlib hands it over; the data is freed with the object.
+struct PropertyValue {
+    Atom type = None;
     int format = 0;
     unsigned long count = 0;
-    unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_, window, Intern(property), 0, 0x10000, False,
-                                          type, &actualType, &format, &count, &remaining, &data);
-    std::vector<unsigned long> values;
-    if (status == Success && data != nullptr && format == 32 && actualType == type) {
-        // Xlib hands 32-bit items over as longs.
-        const auto* items = reinterpret_cast<const unsigned long*>(data);
-        values.assign(items, items + count);
+
+    PropertyValue() = default;
+    PropertyValue(const PropertyValue&) = delete;
+    PropertyValue& operator=(const PropertyValue&) = delete;
+    ~PropertyValue() {
+        if (data != nullptr)
+            XFree(data);
     }
-    if (data != nullptr) {
-        XFree(data);
+};
+
+bool FetchProperty(Display* display, ::Window window, Atom property, Atom type,
+                   PropertyValue& value) {
+    unsigned long remaining = 0;
+    const int status =
+        XGetWindowProperty(display, window, property, 0, 0x10000, False, type, &value.type,
+                           &value.format, &value.count, &remaining, &value.data);
+    return status == Success && value.data != nullptr;
+}
+
+}  // namespace
+
+std::vector<unsigned long> X11Connection::ReadLongs(::Window window, const char* property,
+                                                    Atom type) {
+    PropertyValue value;
+    std::vector<unsigned long> values;
+    if (FetchProperty(display_, window, Intern(property), type, value) && value.format == 32 &&
+        value.type == type) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* items = reinterpret_cast<const unsigned long*>(value.data);
+        values.assign(items, items + value.count);
     }
     return values;
 }
 
 std::string X11Connection::ReadText(::Window window, const char* property, Atom type) {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display_, window, Intern(property), 0, 0x10000, False,
-                                          type, &actualType, &format, &count, &remaining, &data);
+    PropertyValue value;
     std::string text;
-    if (status == Success && data != nullptr && format == 8) {
-        text.assign(reinterpret_cast<const char*>(data), count);
-    }
-    if (data != nullptr) {
-        XFree(data);
+    if (FetchProperty(display_, window, Intern(property), type, value) && value.format == 8) {
+        text.assign(reinterpret_cast<const char*>(value.data), value.count);
     }
     return text;
 }
