@@ -49,6 +49,9 @@ if [ "$mode" = openbox ]; then
     cat "$work/openbox.log" >&2
     exit 1
   fi
+  # openbox announces itself before it has finished starting up; a window mapped in that span
+  # may never reach its client list.
+  sleep 1
   export RECOLINO_TEST_WINDOW_MANAGER=1
 fi
 
