@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace recolino::platform {
 
@@ -57,5 +59,18 @@ class InstanceChannel {
     /// (or queues them while none is installed). Never blocks for long.
     virtual void ProcessPending() = 0;
 };
+
+/// Hands queued messages to the handler, oldest first, while one is installed. The handler is
+/// read anew for each message and called through a copy: it may install another one while it
+/// runs.
+inline void DeliverQueued(std::deque<InstanceMessage>& queue,
+                          const InstanceChannel::Handler& handler) {
+    while (handler && !queue.empty()) {
+        const InstanceMessage message = std::move(queue.front());
+        queue.pop_front();
+        const InstanceChannel::Handler current = handler;
+        current(message);
+    }
+}
 
 }  // namespace recolino::platform

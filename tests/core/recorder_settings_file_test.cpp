@@ -50,18 +50,6 @@ class FakeHooks : public RecorderSettingsHooks {
     TCmosProfiles& profiles_;
 };
 
-/// The sections as "[name]" and "key=value" lines, in file order.
-std::vector<std::string> LinesOf(const IniFile& ini, const std::vector<std::string>& sections) {
-    std::vector<std::string> lines;
-    for (const std::string& section : sections) {
-        lines.push_back("[" + section + "]");
-        for (const std::string& key : ini.Keys(section)) {
-            lines.push_back(key + "=" + ini.ReadString(section, key, ""));
-        }
-    }
-    return lines;
-}
-
 class RecorderSettingsFileTest : public ::testing::Test {
   protected:
     RecorderSettingsData Data() {
@@ -153,7 +141,7 @@ TEST_F(RecorderSettingsFileTest, FullFileRoundTripsEveryKey) {
 
     const IniFile written = Written();
     EXPECT_EQ(written.Sections(), kRecorderSections);
-    EXPECT_EQ(LinesOf(written, kRecorderSections), LinesOf(file, kRecorderSections));
+    EXPECT_EQ(test::LinesOf(written, kRecorderSections), test::LinesOf(file, kRecorderSections));
 }
 
 TEST_F(RecorderSettingsFileTest, OldVersionLosesPlaceholderChannels) {

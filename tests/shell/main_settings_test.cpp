@@ -18,18 +18,6 @@ namespace {
 const std::string kFullFile =
     std::string(RECOLINO_SOURCE_DIR) + "/tests/fixtures/settings/full.ini";
 
-/// The sections as "[name]" and "key=value" lines, in file order.
-std::vector<std::string> LinesOf(const IniFile& ini, const std::vector<std::string>& sections) {
-    std::vector<std::string> lines;
-    for (const std::string& section : sections) {
-        lines.push_back("[" + section + "]");
-        for (const std::string& key : ini.Keys(section)) {
-            lines.push_back(key + "=" + ini.ReadString(section, key, ""));
-        }
-    }
-    return lines;
-}
-
 IniFile IniOf(const std::vector<std::string>& lines) {
     return IniFile(lines);
 }
@@ -85,7 +73,7 @@ TEST_F(MainSettingsTest, FullFileRoundTripsEveryKey) {
     WriteMainSettings(written, settings, env.Log());
     const std::vector<std::string> sections = {"Settings", "RawRecSearchPaths", "Log"};
     EXPECT_EQ(written.Sections(), sections);
-    EXPECT_EQ(LinesOf(written, sections), LinesOf(file, sections));
+    EXPECT_EQ(test::LinesOf(written, sections), test::LinesOf(file, sections));
 }
 
 TEST_F(MainSettingsTest, OlderPlacesOfKeysWinWhilePresent) {

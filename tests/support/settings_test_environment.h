@@ -7,6 +7,7 @@
 #include "platform/fake/fake_clock.h"
 #include "shell/dvr_log.h"
 #include "shell/format_settings.h"
+#include "shell/ini_file.h"
 #include "shell/paths.h"
 #include "support/temp_dir.h"
 
@@ -46,5 +47,18 @@ class SettingsTestEnvironment {
     platform::FakeClock clock_;
     std::shared_ptr<TDvrLog> log_;
 };
+
+/// The sections as "[name]" and "key=value" lines, in file order.
+inline std::vector<std::string> LinesOf(const IniFile& ini,
+                                        const std::vector<std::string>& sections) {
+    std::vector<std::string> lines;
+    for (const std::string& section : sections) {
+        lines.push_back("[" + section + "]");
+        for (const std::string& key : ini.Keys(section)) {
+            lines.push_back(key + "=" + ini.ReadString(section, key, ""));
+        }
+    }
+    return lines;
+}
 
 }  // namespace recolino::test

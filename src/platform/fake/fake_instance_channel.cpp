@@ -35,12 +35,7 @@ void FakeInstanceChannel::SetHandler(Handler handler) {
 }
 
 void FakeInstanceChannel::Deliver() {
-    while (handler_ && !queue_.empty()) {
-        const InstanceMessage message = std::move(queue_.front());
-        queue_.pop_front();
-        const Handler handler = handler_;
-        handler(message);
-    }
+    DeliverQueued(queue_, handler_);
 }
 
 }  // namespace recolino::platform

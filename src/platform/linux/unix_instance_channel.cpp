@@ -203,13 +203,7 @@ void UnixInstanceChannel::TakeMessage(int connection) {
 }
 
 void UnixInstanceChannel::Deliver() {
-    while (handler_ && !queue_.empty()) {
-        const InstanceMessage message = std::move(queue_.front());
-        queue_.pop_front();
-        // A copy: the handler may install another handler while it runs.
-        const Handler handler = handler_;
-        handler(message);
-    }
+    DeliverQueued(queue_, handler_);
 }
 
 }  // namespace recolino::platform
