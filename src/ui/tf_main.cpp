@@ -2,13 +2,12 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/dvr.h"
 #include "core/dvr_states.h"
@@ -47,7 +46,7 @@ TF_Main::~TF_Main() {
 
 void TF_Main::CreateEvent() {
     TranslateAllForms();
-    helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
+    helpFile_ = ManualPath(LanguageFile());
     // The recordings catalogue is not part of this build, so its page is not shown.
     pcMain_->setTabVisible(pcMain_->indexOf(tsRawRecs_), false);
     setWindowTitle(ProgramTitle());
@@ -128,12 +127,12 @@ std::string TF_Main::GetLvJobListColumns() {
 }
 
 void TF_Main::MI_ManualClick() {
-    const std::string path = helpFile_.empty() ? std::string() : ResolvePath(helpFile_);
+    const std::string& path = helpFile_;
     if (path.empty() || !FileExists(path)) {
         return;
     }
-    // The desktop's viewer for the file type (xdg-open); it raises its window itself.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+    // The desktop's viewer for HTML files; it raises its window itself.
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(path)})) {
         LogError(FormatText(
             TL("F_Main.Error.ManualNotOpened", "Das Handbuch %s konnte nicht geöffnet werden."),
             {path}));

@@ -141,12 +141,12 @@ TEST(LanguagesTest, HelpFileChoice) {
         const char* languageFile;
         const char* expected;
     } const cases[] = {
-        {true, true, "language\\German.lng", "Doc/Handbuch.chm"},
-        {true, true, "language/german.lng", "Doc/Handbuch.chm"},
-        {true, true, "", "Doc/Handbuch.chm"},
-        {true, true, "language\\english.lng", "Doc/Manual.chm"},
-        {true, false, "language\\english.lng", "Doc/Handbuch.chm"},
-        {false, true, "language\\German.lng", "Doc/Manual.chm"},
+        {true, true, "language\\German.lng", "Doc/Handbuch.html"},
+        {true, true, "language/german.lng", "Doc/Handbuch.html"},
+        {true, true, "", "Doc/Handbuch.html"},
+        {true, true, "language\\english.lng", "Doc/Manual.html"},
+        {true, false, "language\\english.lng", "Doc/Handbuch.html"},
+        {false, true, "language\\German.lng", "Doc/Manual.html"},
         {false, false, "language\\German.lng", ""},
     };
     for (const Case& c : cases) {
@@ -154,10 +154,10 @@ TEST(LanguagesTest, HelpFileChoice) {
                      (c.manual ? " manual" : ""));
         Files files;
         if (c.handbook) {
-            files.emplace_back("Doc/Handbuch.chm", "chm");
+            files.emplace_back("Doc/Handbuch.html", "chm");
         }
         if (c.manual) {
-            files.emplace_back("Doc/Manual.chm", "chm");
+            files.emplace_back("Doc/Manual.html", "chm");
         }
         Installation installed(files);
         EXPECT_EQ(ChooseHelpFile(c.languageFile, installed.Folder()), c.expected);
