@@ -35,6 +35,7 @@ install(TARGETS recolino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS recolino-helper RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR})
 install(DIRECTORY language/ DESTINATION ${RECOLINO_DATA_DIR}/language FILES_MATCHING PATTERN "*.lng")
 install(FILES Doc/Handbuch.html Doc/Manual.html DESTINATION ${RECOLINO_DATA_DIR}/Doc)
+install(DIRECTORY examples/ DESTINATION ${RECOLINO_DATA_DIR}/examples USE_SOURCE_PERMISSIONS)
 install(FILES packaging/desktop/${RECOLINO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/desktop/${RECOLINO_APP_ID}.metainfo.xml

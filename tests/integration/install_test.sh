@@ -118,7 +118,8 @@ deb=$(find "$work/package" -maxdepth 1 -name 'recolino_*.deb' | head -n1)
 if [ -z "$deb" ]; then
   fail "no package built"
 else
-  dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort \
+  # Columns: mode, owner, size, date, time, then the name (which may hold blanks).
+  dpkg-deb --contents "$deb" | grep -v '^d' | sed -E 's/^([^ ]+ +){5}\.\///' | LC_ALL=C sort \
     >"$work/packaged"
   expect_lines "packaged files" "$work/expected" "$work/packaged"
   depends=$(dpkg-deb --field "$deb" Depends)
