@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/installed_files.h"
+#include "shell/paths.h"
 #include "support/temp_dir.h"
 
 namespace recolino {
@@ -162,6 +164,45 @@ TEST(LanguagesTest, HelpFileChoice) {
         Installation installed(files);
         EXPECT_EQ(ChooseHelpFile(c.languageFile, installed.Folder()), c.expected);
     }
+}
+
+/// An installed program whose program folder is the user's data folder.
+class InstalledProgram : public ::testing::Test {
+  protected:
+    InstalledProgram()
+        : previousProgram_(ProgramFolder()), previousInstalled_(InstalledDataFolder()) {
+        SetInstalledDataFolder(installed_.Folder());
+        SetProgramFolder(user_.Path());
+    }
+    ~InstalledProgram() override {
+        SetProgramFolder(previousProgram_);
+        SetInstalledDataFolder(previousInstalled_);
+    }
+
+    Installation installed_{Files{{"language/English.lng", ";English"},
+                                  {"Doc/Handbuch.html", "<html>"},
+                                  {"Doc/Manual.html", "<html>"}}};
+    test::TempDir user_;
+
+  private:
+    std::string previousProgram_;
+    std::string previousInstalled_;
+};
+
+TEST_F(InstalledProgram, TranslationsAndManualComeFromTheInstallation) {
+    EXPECT_EQ(ResolveLanguagePath("language\\english.lng"),
+              installed_.Folder() + "/language/English.lng");
+    EXPECT_EQ(ListLanguages(LanguageBase()).names, (Strings{"English", "Deutsch"}));
+    EXPECT_EQ(ManualPath("language\\english.lng"), installed_.Folder() + "/Doc/Manual.html");
+    EXPECT_EQ(ManualPath(""), installed_.Folder() + "/Doc/Handbuch.html");
+}
+
+TEST_F(InstalledProgram, TheUsersOwnTranslationsWin) {
+    const std::string own = user_.File("language/English.lng");
+    std::filesystem::create_directories(user_.File("language"));
+    test::WriteBytes(own, ";My English\r\n");
+    EXPECT_EQ(ResolveLanguagePath("language\\english.lng"), own);
+    EXPECT_EQ(ListLanguages(LanguageBase()).names, (Strings{"My English", "Deutsch"}));
 }
 
 }  // namespace
