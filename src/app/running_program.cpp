@@ -7,8 +7,8 @@
 
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
-#include "ui/tf_csgui.h"
 #include "shell/paths.h"
+#include "ui/tf_csgui.h"
 
 namespace recolino {
 
@@ -57,8 +57,12 @@ CommandContext RunningProgram::MakeCommandContext(const std::string& ownCommandL
 }
 
 MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
-    return {assembly_.Power(),    assembly_.Bios(),        session.Log(),
-            session.Settings(),   session.SettingsPath(), [this](QWidget& parent) {
+    return {assembly_.Power(),
+            assembly_.Bios(),
+            session.Log(),
+            session.Settings(),
+            session.SettingsPath(),
+            [this](QWidget& parent) {
                 ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
                                QtUserPrompts()},
                               parent);

@@ -64,10 +64,9 @@ TCmosProfileList CmosProfilesFromEntries(TCmosProfileList entries) {
 
 void SortCmosProfiles(TCmosProfileList& profiles) {
     auto line = [](const TCmosProfileEntry& e) { return ToLower(e.Name + "=" + e.Value); };
-    std::stable_sort(profiles.begin(), profiles.end(),
-                     [&](const TCmosProfileEntry& a, const TCmosProfileEntry& b) {
-                         return line(a) < line(b);
-                     });
+    std::stable_sort(
+        profiles.begin(), profiles.end(),
+        [&](const TCmosProfileEntry& a, const TCmosProfileEntry& b) { return line(a) < line(b); });
 }
 
 int FindCmosProfile(const TCmosProfileList& profiles, std::string_view name) {

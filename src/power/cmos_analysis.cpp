@@ -256,9 +256,8 @@ void FindEnableBit(const CmosBytes& saved, const CmosBytes& live, const Changes&
     const std::vector<int>& list = changes.addresses;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         const int a = *it;
-        const bool isFound = a == found.checksumHigh || a == found.checksumLow ||
-                             a == found.day || a == found.hour || a == found.minute ||
-                             a == found.second;
+        const bool isFound = a == found.checksumHigh || a == found.checksumLow || a == found.day ||
+                             a == found.hour || a == found.minute || a == found.second;
         if (a > 30 && a < 120 && live[a] > saved[a] && !isFound &&
             IsSingleBit(live[a] ^ saved[a])) {
             found.enable = a;

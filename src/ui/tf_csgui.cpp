@@ -46,8 +46,7 @@ bool CanAskForRights(TCmosAccess& cmos, const char* terminalCommand) {
 
 }  // namespace
 
-TF_CSGUI::TF_CSGUI(CsGuiContext context, QWidget* parent)
-    : QDialog(parent), context_(context) {
+TF_CSGUI::TF_CSGUI(CsGuiContext context, QWidget* parent) : QDialog(parent), context_(context) {
     CreateControls();
 }
 
@@ -142,11 +141,11 @@ void TF_CSGUI::CheckAlarmReadable() {
         alarmTime_->setText(Q(FormatDateTime("c", moment)));
         return;
     }
-    const platform::ModalResult answer = ShowDvrDialog(
-        TL("DVR.Error.CmosProfPossiblyInvalid",
-           "Aktuelles CMOS-Profil scheint ungültig zu sein - weiter benutzen ?"),
-        platform::DialogKind::Warning, platform::mbYes | platform::mbNo, platform::mbNo,
-        kQuestionSeconds, true);
+    const platform::ModalResult answer =
+        ShowDvrDialog(TL("DVR.Error.CmosProfPossiblyInvalid",
+                         "Aktuelles CMOS-Profil scheint ungültig zu sein - weiter benutzen ?"),
+                      platform::DialogKind::Warning, platform::mbYes | platform::mbNo,
+                      platform::mbNo, kQuestionSeconds, true);
     if (answer == platform::mrNo) {
         context_.bios.SelectCmosProfile("");
         cbProfiles_->setCurrentIndex(0);
@@ -168,10 +167,10 @@ void TF_CSGUI::ShowProfileState() {
 
 void TF_CSGUI::B_OKClick() {
     if (bApply_->isEnabled()) {
-        const platform::ModalResult answer = ShowDvrDialog(
-            TL("F_CSGUI.Msg.DisCardProfileChanges", "Profiländerungen verwerfen ?"),
-            platform::DialogKind::Confirmation, platform::mbYes | platform::mbNo, platform::mbYes,
-            -1, false);
+        const platform::ModalResult answer =
+            ShowDvrDialog(TL("F_CSGUI.Msg.DisCardProfileChanges", "Profiländerungen verwerfen ?"),
+                          platform::DialogKind::Confirmation, platform::mbYes | platform::mbNo,
+                          platform::mbYes, -1, false);
         if (answer == platform::mrYes) {
             accept();
         }

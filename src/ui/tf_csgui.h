@@ -25,10 +25,10 @@ class Clock;
 
 /// What the CMOS profile dialog works with. Not owned; all outlive the dialog.
 struct CsGuiContext {
-    BiosSteps& bios;       ///< the profiles, the one in use, the BIOS's name and date
-    TCmosAccess& cmos;     ///< held open while the dialog is shown
+    BiosSteps& bios;         ///< the profiles, the one in use, the BIOS's name and date
+    TCmosAccess& cmos;       ///< held open while the dialog is shown
     platform::Clock& clock;  ///< today, for the alarm read back and the analysis's profile
-    UserPrompts& prompts;  ///< names and files
+    UserPrompts& prompts;    ///< names and files
 };
 
 /// The CMOS profile dialog (F_CSGUI): chooses, edits and creates the BIOS alarm profiles,

@@ -34,8 +34,7 @@ void TF_CSGUI::B_AnalyzeCmosClick() {
     if (!result.found) {
         return;
     }
-    const std::string name =
-        AnalysisProfileName(context_.bios.GetBiosName(), context_.clock.Now());
+    const std::string name = AnalysisProfileName(context_.bios.GetBiosName(), context_.clock.Now());
     StoreSelectedProfile(context_.bios, name, result.profile);
     RefillProfileBox();
     ShowProfileState();

@@ -12,10 +12,10 @@
 namespace recolino {
 
 FileRequest DumpFileRequest(std::string title, bool save) {
-    return {std::move(title),
-            TL("F_CSGUI.Txt.CmosFileFilter",
-               "CMOS-Dateien|*.cms|Textdateien|*.txt|Alle Dateien|*.*"),
-            save, "cms"};
+    return {
+        std::move(title),
+        TL("F_CSGUI.Txt.CmosFileFilter", "CMOS-Dateien|*.cms|Textdateien|*.txt|Alle Dateien|*.*"),
+        save, "cms"};
 }
 
 FileRequest CompareWithRequest() {
@@ -88,9 +88,9 @@ void TF_CSGUI::B_LoadCMOSClick() {
             return;
         }
         if (RestoreCmosDump(context_.cmos, *backup)) {
-            ShowDvrDialog(TL("F_CSGUI.Msg.CMOSBackupRestored", "CMOS-Backup wurde wiederhergestellt"),
-                          platform::DialogKind::Information, platform::mbOK, platform::mbOK, -1,
-                          false);
+            ShowDvrDialog(
+                TL("F_CSGUI.Msg.CMOSBackupRestored", "CMOS-Backup wurde wiederhergestellt"),
+                platform::DialogKind::Information, platform::mbOK, platform::mbOK, -1, false);
         } else {
             DvrError(TL("DVR.Error.AccessingCMOS", "Fehler beim Zugriff auf das CMOS !"), -1);
         }

@@ -118,19 +118,19 @@ QWidget* TF_CSGUI::CreateProfileGroup() {
     eDay_ = NewAddressEdit("E_Day", profileFields_);
     cbDayStartBit_ = NewListBox("CB_DayStartBit", profileFields_);
     SkipTranslation(*cbDayStartBit_);
-    cbDayStartBit_->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                              QStringLiteral("3")});
+    cbDayStartBit_->addItems(
+        {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     eHour_ = NewAddressEdit("E_Hour", profileFields_);
     eMinute_ = NewAddressEdit("E_Minute", profileFields_);
     lSecond_ = NewLabel("L_Second", "Sekunde:", profileFields_);
     eSecond_ = NewAddressEdit("E_Second", profileFields_);
     chkBcdMode_ = NewCheckBox("ChkB_BcdMode", "BCD Mode", profileFields_);
     eEnDisable_ = NewAddressEdit("E_EnDisable", profileFields_);
-    cbEnDisFlags_ = NewNumberBox("CB_EnDisFlags",
-                                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
-                                  QStringLiteral("8"), QStringLiteral("16"), QStringLiteral("32"),
-                                  QStringLiteral("64"), QStringLiteral("128")},
-                                 profileFields_);
+    cbEnDisFlags_ = NewNumberBox(
+        "CB_EnDisFlags",
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"),
+         QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("64"), QStringLiteral("128")},
+        profileFields_);
     eCsHighByte_ = NewAddressEdit("E_CsHighByte", profileFields_);
     eCsLowByte_ = NewAddressEdit("E_CsLowByte", profileFields_);
 

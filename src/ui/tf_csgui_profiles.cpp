@@ -69,9 +69,8 @@ void TF_CSGUI::RefillProfileBox() {
     for (const TCmosProfileEntry& entry : profiles.List) {
         cbProfiles_->addItem(Q(entry.Name));
     }
-    const int index = profiles.SelectedName.empty()
-                          ? -1
-                          : FindCmosProfile(profiles.List, profiles.SelectedName);
+    const int index =
+        profiles.SelectedName.empty() ? -1 : FindCmosProfile(profiles.List, profiles.SelectedName);
     cbProfiles_->setCurrentIndex(index + 1);
     UpdateProfileEdits();
 }
@@ -204,10 +203,10 @@ void TF_CSGUI::B_DeleteProfileClick() {
     if (item == 0 || item > static_cast<int>(list.size())) {
         return;
     }
-    const platform::ModalResult answer = ShowDvrDialog(
-        TL("F_CSGUI.Msg.ReallyDeleteProfile", "Dieses Profil wirklich löschen ?"),
-        platform::DialogKind::Confirmation, platform::mbYes | platform::mbNo, platform::mbNo, -1,
-        false);
+    const platform::ModalResult answer =
+        ShowDvrDialog(TL("F_CSGUI.Msg.ReallyDeleteProfile", "Dieses Profil wirklich löschen ?"),
+                      platform::DialogKind::Confirmation, platform::mbYes | platform::mbNo,
+                      platform::mbNo, -1, false);
     if (answer != platform::mrYes) {
         return;
     }

@@ -25,8 +25,7 @@ class UserPrompts {
                                                const std::string& label,
                                                const std::string& proposal) = 0;
     /// The chosen file; nothing when cancelled.
-    virtual std::optional<std::string> ChooseFile(QWidget* parent,
-                                                  const FileRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFile(QWidget* parent, const FileRequest& request) = 0;
 };
 
 /// Qt's input and file dialogs.

@@ -24,15 +24,15 @@ constexpr CmosAlarmTarget k2345On30{30, 23, 45, 0};
 
 /// An AMI BIOS: alarm day, hour, minute, second at 75..78, enable bit 2 at 90, and the
 /// checksum at 62/63 grown by the changes (0x1234 + 89 = 0x128D). The clock itself ticked on.
-const Bytes kAmiSaved{{0, 10}, {4, 9}, {62, 0x12}, {63, 0x34}, {75, 1},
+const Bytes kAmiSaved{{0, 10}, {4, 9},  {62, 0x12}, {63, 0x34}, {75, 1},
                       {76, 2}, {77, 3}, {78, 7},    {90, 0}};
-const Bytes kAmiLive{{0, 50}, {4, 10}, {62, 0x12}, {63, 0x8D}, {75, 30},
-                     {76, 23}, {77, 45}, {78, 0},   {90, 4}};
+const Bytes kAmiLive{{0, 50},  {4, 10},  {62, 0x12}, {63, 0x8D}, {75, 30},
+                     {76, 23}, {77, 45}, {78, 0},    {90, 4}};
 
 /// An Award BIOS with BCD bytes at 85..88, enable bit 7 at 80 and the checksum at 125/126
 /// (0x0500 + 235 = 0x05EB).
 const Bytes kAwardSaved{{80, 0}, {85, 0x21}, {86, 2}, {87, 3}, {88, 7}, {125, 0x05}, {126, 0}};
-const Bytes kAwardLive{{80, 0x80}, {85, 0x30}, {86, 0x23}, {87, 0x45},
+const Bytes kAwardLive{{80, 0x80}, {85, 0x30},  {86, 0x23}, {87, 0x45},
                        {88, 0},    {125, 0x05}, {126, 0xEB}};
 
 class CmosAnalysisTest : public ::testing::Test {
@@ -78,8 +78,8 @@ TEST_F(CmosAnalysisTest, FindsWhatEachLayoutHolds) {
     // the checksum grew by 248 + 21 + 42 - 7 = 304 (0x0500 -> 0x0630).
     Bytes dayBitTwoSaved = kAwardSaved;
     dayBitTwoSaved[85] = 0x01;
-    const Bytes dayBitTwo{{85, 0x81 | (30 << 2)}, {86, 23}, {87, 45}, {88, 0},
-                          {125, 0x06},            {126, 0x30}};
+    const Bytes dayBitTwo{
+        {85, 0x81 | (30 << 2)}, {86, 23}, {87, 45}, {88, 0}, {125, 0x06}, {126, 0x30}};
     const char* success = "Suche erfolgreich - alle erforderlichen Adressen wurden gefunden";
     const char* failed = "Analyse fehlgeschlagen: erforderliche Adressen wurden nicht gefunden";
     const Case cases[] = {
@@ -125,15 +125,14 @@ TEST_F(CmosAnalysisTest, TheFoundProfileReplacesOneOfTheSameName) {
     EXPECT_EQ(name, "Auto Created Profile 13.12.2026");
 
     test::FakeBiosSteps bios;
-    bios.profiles.List = {{"Zeta", "1,2,3"}, {"auto created profile 13.12.2026", "4,5,6"},
-                          {"Alpha", "7,8,9"}};
+    bios.profiles.List = {
+        {"Zeta", "1,2,3"}, {"auto created profile 13.12.2026", "4,5,6"}, {"Alpha", "7,8,9"}};
     TCmosProfile found;
     ASSERT_TRUE(ParseCmosProfile("75,76,77,78,62,63,0,0,90,4", found));
     StoreSelectedProfile(bios, name, found);
 
-    const TCmosProfileList expected{{"Alpha", "7,8,9"},
-                                    {name, "75,76,77,78,62,63,0,0,90,4"},
-                                    {"Zeta", "1,2,3"}};
+    const TCmosProfileList expected{
+        {"Alpha", "7,8,9"}, {name, "75,76,77,78,62,63,0,0,90,4"}, {"Zeta", "1,2,3"}};
     ASSERT_EQ(bios.profiles.List.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(bios.profiles.List[i].Name, expected[i].Name);

@@ -89,8 +89,7 @@ TEST_F(CmosDumpTest, CompareListsDifferencesFromAddress11On) {
     file[11] = 200;
     file[127] = 0;
     EXPECT_EQ(CompareCmosLines(ports.bytes, file),
-              (std::vector<std::string>{"Adresse | aktuell | Datei",
-                                        "   11:       11   <>   200",
+              (std::vector<std::string>{"Adresse | aktuell | Datei", "   11:       11   <>   200",
                                         "  127:      127   <>     0"}));
 }
 

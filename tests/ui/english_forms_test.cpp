@@ -7,13 +7,13 @@
 #include <functional>
 #include <memory>
 
-#include "shell/ini_file.h"
-#include "ui/form_translation.h"
-#include "ui/qt_test_app.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_cmos_ports.h"
 #include "power/cmos_access.h"
+#include "shell/ini_file.h"
 #include "support/fake_recorder_steps.h"
+#include "ui/form_translation.h"
+#include "ui/qt_test_app.h"
 #include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
 

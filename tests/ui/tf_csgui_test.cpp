@@ -73,8 +73,7 @@ class TfCsGuiTest : public ::testing::Test {
 
     /// Shows the dialog as the program does; it holds the CMOS open until hidden.
     TF_CSGUI& Show() {
-        dialog = std::make_unique<TF_CSGUI>(
-            CsGuiContext{bios, cmos, env.clock, prompts});
+        dialog = std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, env.clock, prompts});
         dialog->show();
         return *dialog;
     }
@@ -99,7 +98,9 @@ class TfCsGuiTest : public ::testing::Test {
         }
         return texts;
     }
-    std::string Results() { return Child<QPlainTextEdit>("M_Results")->toPlainText().toStdString(); }
+    std::string Results() {
+        return Child<QPlainTextEdit>("M_Results")->toPlainText().toStdString();
+    }
     std::string DumpFile(const std::string& name, const CmosBytes& bytes) {
         const std::string path = env.dir.File(name);
         EXPECT_TRUE(WriteCmosDumpFile(path, bytes));
@@ -214,9 +215,9 @@ TEST_F(TfCsGuiTest, NewProfileNamesAreCheckedAndAskedAgain) {
 
     EXPECT_EQ(prompts.asked.front(), std::string("Neues Profil erstellen: ") + kBiosName);
     EXPECT_EQ(prompts.asked.size(), 4u);
-    EXPECT_EQ(Asked(), (std::vector<std::string>{
-                           "Ein Profil mit dieser Bezeichnung existiert bereits !",
-                           "Ungültige Bezeichnung !"}));
+    EXPECT_EQ(Asked(),
+              (std::vector<std::string>{"Ein Profil mit dieser Bezeichnung existiert bereits !",
+                                        "Ungültige Bezeichnung !"}));
     const TCmosProfileList& list = bios.CmosProfiles().List;
     ASSERT_EQ(list.size(), 4u);
     EXPECT_EQ(list[2].Name, "Mein BIOS");  // sorted in
@@ -229,8 +230,8 @@ TEST_F(TfCsGuiTest, RenameRefusesAnotherProfilesNameAndKeepsTheOldEntry) {
     Show();
     prompts.texts = {"award modular bios v4.51pg"};
     Click("B_RenameProfile");
-    EXPECT_EQ(Asked(), std::vector<std::string>{
-                           "Ein Profil mit dieser Bezeichnung existiert bereits !"});
+    EXPECT_EQ(Asked(),
+              std::vector<std::string>{"Ein Profil mit dieser Bezeichnung existiert bereits !"});
     EXPECT_EQ(Child<QComboBox>("CB_CmosProfiles")->currentText(), QString::fromUtf8(kBiosName));
 
     prompts.texts = {"Neuer Name"};
@@ -364,8 +365,8 @@ TEST_F(TfCsGuiTest, WithoutCmosAccessItSaysWhyAndOffersTheHelper) {
         bool helperInstalled;
         const char* why;
     };
-    for (const Case& c : {Case{"no helper", false, "nicht installiert"},
-                          Case{"no ports", true, "/dev/port"}}) {
+    for (const Case& c :
+         {Case{"no helper", false, "nicht installiert"}, Case{"no ports", true, "/dev/port"}}) {
         SCOPED_TRACE(c.name);
         ports.driverInstalled = c.helperInstalled;
         ports.opens = false;

@@ -58,8 +58,8 @@ bool HelperCmosPorts::InstallDriver() {
 }
 
 bool HelperCmosPorts::RemoveDriver() {
-    return RunAsAdministrator(runner_, {files_.installScript, "remove"},
-                              "Removing recolino-helper", pkexecPath_);
+    return RunAsAdministrator(runner_, {files_.installScript, "remove"}, "Removing recolino-helper",
+                              pkexecPath_);
 }
 
 bool HelperCmosPorts::CanRequestAdministratorRights() {
