@@ -8,6 +8,7 @@
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
 #include "shell/paths.h"
+#include "ui/tf_csgui.h"
 
 namespace recolino {
 
@@ -56,8 +57,16 @@ CommandContext RunningProgram::MakeCommandContext(const std::string& ownCommandL
 }
 
 MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
-    return {assembly_.Power(), assembly_.Bios(), session.Log(), session.Settings(),
-            session.SettingsPath()};
+    return {assembly_.Power(),
+            assembly_.Bios(),
+            session.Log(),
+            session.Settings(),
+            session.SettingsPath(),
+            [this](QWidget& parent) {
+                ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
+                               QtUserPrompts()},
+                              parent);
+            }};
 }
 
 MainWindowCommands RunningProgram::MakeWindowCommands() {

@@ -62,6 +62,13 @@ TCmosProfileList CmosProfilesFromEntries(TCmosProfileList entries) {
     return entries.empty() ? BuiltInCmosProfiles() : entries;
 }
 
+void SortCmosProfiles(TCmosProfileList& profiles) {
+    auto line = [](const TCmosProfileEntry& e) { return ToLower(e.Name + "=" + e.Value); };
+    std::stable_sort(
+        profiles.begin(), profiles.end(),
+        [&](const TCmosProfileEntry& a, const TCmosProfileEntry& b) { return line(a) < line(b); });
+}
+
 int FindCmosProfile(const TCmosProfileList& profiles, std::string_view name) {
     for (int i = static_cast<int>(profiles.size()) - 1; i >= 0; --i) {
         if (EqualsIgnoreCase(profiles[i].Name, name)) {

@@ -53,6 +53,9 @@ TCmosProfileList BuiltInCmosProfiles();
 /// The profiles as read from the settings: entries with a blank name dropped, the built-ins
 /// when none remain.
 TCmosProfileList CmosProfilesFromEntries(TCmosProfileList entries);
+/// Sorts the profiles by their "name=value" text, ignoring case, as the profile dialog shows
+/// them.
+void SortCmosProfiles(TCmosProfileList& profiles);
 /// Index of the profile of that name (ignoring case; the last match wins), -1 when none.
 int FindCmosProfile(const TCmosProfileList& profiles, std::string_view name);
 

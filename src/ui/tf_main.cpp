@@ -139,6 +139,12 @@ void TF_Main::MI_ManualClick() {
     }
 }
 
+void TF_Main::MI_BIOSSetupClick() {
+    if (context_.openCmosSetup) {
+        context_.openCmosSetup(*this);
+    }
+}
+
 void TF_Main::MI_AboutClick() {
     QMessageBox::about(this, QStringLiteral("Recolino"), ProgramTitle());
 }

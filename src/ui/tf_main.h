@@ -37,6 +37,8 @@ struct MainWindowContext {
     TDvrLog& log;              ///< the error page
     MainSettings& settings;    ///< read at start, written at close-down
     std::string settingsPath;  ///< lino.ini
+    /// Opens the CMOS profile dialog over the window.
+    std::function<void(QWidget& parent)> openCmosSetup = nullptr;
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -108,6 +110,7 @@ class TF_Main : public QMainWindow {
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
+    void MI_BIOSSetupClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 

@@ -392,5 +392,19 @@ TEST_F(MainWindowTest, CloseDownStoresTheColumnsBeforeTheRecorderWritesTheJobs) 
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")).find(";Film;"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, BiosSetupEntryOpensTheCmosDialogOverTheWindow) {
+    std::vector<QWidget*> openedOver;
+    MainWindowContext context{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()};
+    context.openCmosSetup = [&](QWidget& parent) { openedOver.push_back(&parent); };
+    window = std::make_unique<TF_Main>(std::move(context), r.MakeRecorder());
+    window->CreateEvent();
+
+    QAction* entry = Find<QAction>("MI_BIOSSetup");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(openedOver, std::vector<QWidget*>{window.get()});
+}
+
 }  // namespace
 }  // namespace recolino
