@@ -52,7 +52,8 @@ CommandContext RunningProgram::MakeCommandContext(const std::string& ownCommandL
                 if (window_)
                     window_->JobsChangedFromOutside();
             },
-            [] { QApplication::beep(); }};
+            [] { QApplication::beep(); },
+            [&recorder] { return recorder.HeadInUse(); }};
 }
 
 MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
