@@ -42,6 +42,7 @@ class RunningProgram {
     void AcceptForwardedCommands();
     void ConnectEnding();
     void CloseDown();
+    void RemoveFilesLeftByACrash(StartupSession& session);
 
     platform::InstanceMessage ownMessage_;
     LinuxPlatform platform_;

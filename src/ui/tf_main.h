@@ -108,6 +108,8 @@ class TF_Main : public QMainWindow {
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
+    /// The Task Scheduler account dialog, modally.
+    void MI_TaskPlanerSetupClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 
