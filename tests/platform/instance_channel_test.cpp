@@ -140,6 +140,7 @@ TEST_P(InstanceHandOverTest, NextStartRunsOnItsOwnOnceTheRunningCopyEnded) {
     running.reset();
     auto next = world_->Start();
     EXPECT_EQ(next->ClaimOrForward(kAdd), InstanceRole::First);
+    next->SetHandler([](const InstanceMessage&) {});
     auto later = world_->Start();
     EXPECT_EQ(world_->Forward(*later, *next, kAdd), InstanceRole::Forwarded);
 }
