@@ -29,6 +29,8 @@ namespace recolino {
 namespace {
 
 constexpr int kFatalStartError = 1;
+/// A later start whose message did not reach the running copy.
+constexpr int kHandOverFailed = 2;
 
 platform::UnixInstanceChannelOptions InstanceOptions() {
     platform::UnixInstanceChannelOptions options;
@@ -70,8 +72,14 @@ int RunMainWindow(int& argc, char** argv, StartupSession& session,
 int RunNormal(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
     const platform::InstanceMessage message = InstanceMessageFor(session.Argv());
     platform::UnixInstanceChannel channel(InstanceOptions());
-    if (!ClaimSingleInstance(channel, message, session.Arguments()))
-        return 0;
+    switch (ClaimSingleInstance(channel, message, session.Arguments())) {
+        case ClaimOutcome::HandedOver:
+            return 0;
+        case ClaimOutcome::Failed:
+            return kHandOverFailed;
+        case ClaimOutcome::RunningCopy:
+            break;
+    }
     session.LogStartLine();
     LogUnknownSwitches(session.Arguments());
     return RunMainWindow(argc, argv, session, channel, message, executablePath);

@@ -11,6 +11,7 @@
 
 #include "core/dvr.h"
 #include "core/dvr_states.h"
+#include "shell/dvr_dialog.h"
 #include "shell/dvr_log.h"
 #include "shell/languages.h"
 #include "shell/log.h"
@@ -23,6 +24,7 @@
 #include "ui/form_translation.h"
 #include "ui/job_list_view.h"
 #include "ui/tf_edit_job.h"
+#include "ui/tf_tsgui.h"
 
 namespace recolino {
 
@@ -36,7 +38,8 @@ QString ProgramTitle() {
 
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
-    editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    editJob_ = new TF_EditJob(
+        {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
     CreateControls();
 }
 
@@ -129,6 +132,7 @@ std::string TF_Main::GetLvJobListColumns() {
 void TF_Main::MI_ManualClick() {
     const std::string& path = helpFile_;
     if (path.empty() || !FileExists(path)) {
+        DvrNotice(TL("F_Main.Msg.NoManualInstalled", "Es ist kein Handbuch installiert."), -1);
         return;
     }
     // The desktop's viewer for HTML files; it raises its window itself.
@@ -143,6 +147,17 @@ void TF_Main::MI_BIOSSetupClick() {
     if (context_.openCmosSetup) {
         context_.openCmosSetup(*this);
     }
+}
+
+void TF_Main::MI_TaskPlanerSetupClick() {
+    TF_TSGUI dialog({dvr_->Settings, context_.settings, *dvr_,
+                     [this] {
+                         dvr_->SaveSettings();
+                         SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+                     }},
+                    this);
+    TranslateForm(dialog);
+    dialog.exec();
 }
 
 void TF_Main::MI_AboutClick() {

@@ -111,6 +111,8 @@ class TF_Main : public QMainWindow {
     void B_ClearErrorLogClick();
     void MI_ManualClick();
     void MI_BIOSSetupClick();
+    /// The Task Scheduler account dialog, modally.
+    void MI_TaskPlanerSetupClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 
