@@ -17,7 +17,6 @@
 #include "epg/sql_literals.h"
 #include "shell/date_time.h"
 #include "shell/strings.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -137,9 +136,13 @@ int main(int argc, char** argv) {
                      tsv.c_str());
         return 1;
     }
-    recolino::test::TempDir dir;
-    const double raw = ImportRaw(rows, dir.File("raw.db"));
-    const double layer = ImportThroughLayer(rows, dir.File("EPG.mdb"));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "recolino-guide-import-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const double raw = ImportRaw(rows, (dir / "raw.db").string());
+    const double layer = ImportThroughLayer(rows, (dir / "EPG.mdb").string());
+    std::filesystem::remove_all(dir);
     std::printf("broadcasts: %zu\n", rows.size());
     std::printf("raw prepared insert loop: %.0f ms\n", raw * 1000);
     std::printf("database layer, INSERT text per row: %.0f ms\n", layer * 1000);
