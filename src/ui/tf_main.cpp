@@ -22,6 +22,7 @@
 #include "shell/translator.h"
 #include "ui/channel_box.h"
 #include "ui/form_translation.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_tsgui.h"
@@ -40,6 +41,7 @@ TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* 
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
     editJob_ = new TF_EditJob(
         {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
+    guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
     CreateControls();
 }
 

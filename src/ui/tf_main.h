@@ -27,6 +27,7 @@ class PowerSteps;
 class TDVR;
 class TDvrLog;
 class TF_EditJob;
+class GuideBroadcasts;
 struct MainSettings;
 struct StateLook;
 
@@ -144,6 +145,7 @@ class TF_Main : public QMainWindow {
 
     // Jobs (tf_main_jobs.cpp).
     void NewJob();
+    void ConnectGuide();
     void DeleteJobsOfType(int selectedRow);
     bool CanDeleteRow(int row) const;
     void SelectJobRow(int row);
@@ -168,6 +170,7 @@ class TF_Main : public QMainWindow {
     std::string helpFile_;
 
     TF_EditJob* editJob_ = nullptr;
+    std::unique_ptr<GuideBroadcasts> guideBroadcasts_;  ///< the editor's broadcasts
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;
