@@ -12,6 +12,8 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils python3-dbusmock dbus desktop-file-utils systemd
+  # fuzz targets (test.sh --fuzz): clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFieldCount = 10;
 constexpr int kRequiredFields = 3;
+constexpr int kLastDayStartBit = 3;
 
 /// The record's fields in text order.
 std::array<int*, kFieldCount> FieldsOf(TCmosProfile& p) {
@@ -37,6 +38,9 @@ bool ParseCmosProfile(std::string_view text, TCmosProfile& profile) {
     const int given = std::min(kFieldCount, static_cast<int>(parts.size()));
     for (int i = 0; i < given; ++i) {
         *fields[i] = StrToIntDef(parts[i], *fields[i]);
+    }
+    if (parsed.DayStartBit < 0 || parsed.DayStartBit > kLastDayStartBit) {
+        parsed.DayStartBit = TCmosProfile().DayStartBit;  // the day's 5 bits must fit the byte
     }
     profile = parsed;
     return true;

@@ -43,7 +43,7 @@ struct TCmosProfiles {
 
 /// Reads the comma-separated text form. The first three fields must be integers (false
 /// otherwise, profile unchanged); later fields that are not integers, and missing trailing
-/// fields, take their defaults.
+/// fields, take their defaults, as does a day start bit outside 0..3.
 bool ParseCmosProfile(std::string_view text, TCmosProfile& profile);
 /// All ten fields, BCD mode written as "1" or "0".
 std::string CmosProfileText(const TCmosProfile& profile);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/instance_channel.h"
 
@@ -15,6 +16,17 @@ inline constexpr std::size_t kInstanceFrameHeaderSize = 5;
 inline constexpr std::size_t kMaxInstancePayload = 1u << 20;
 
 std::string EncodeInstanceFrame(const InstanceMessage& message);
+
+/// What the bytes received so far on a connection hold.
+struct DecodedInstanceFrame {
+    enum class Status { Incomplete, Invalid, Complete };
+    Status status = Status::Incomplete;
+    InstanceMessage message;  ///< when Complete
+    std::size_t size = 0;     ///< when Complete: the frame's bytes at the front of the input
+};
+/// Decodes the frame at the front of bytes: Invalid as soon as the header is (unknown kind,
+/// payload too long), Incomplete while bytes are missing.
+DecodedInstanceFrame DecodeInstanceFrame(std::string_view bytes);
 /// Reads one frame; nothing when the stream ends early, times out, or the header is invalid.
 std::optional<InstanceMessage> ReceiveInstanceFrame(int fd);
 
