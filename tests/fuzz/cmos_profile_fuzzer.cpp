@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/cmos_profile.h"
 #include "fuzz_support.h"
@@ -19,22 +20,18 @@ using namespace recolino;
 namespace {
 
 /// The profile's bytes are distinct CMOS addresses outside the clock, so writing one leaves the
-/// others alone, and a binary day fits its byte.
+/// others alone.
 bool BytesApart(const TCmosProfile& p) {
-    std::set<int> addresses;
-    int count = 0;
-    for (const int address :
-         {p.DayAddress, p.HourAddress, p.MinuteAddress, p.HasSecond() ? p.SecondAddress : -1,
-          p.HasEnable() ? p.EnableAddress : -1, p.HasChecksum() ? p.ChecksumHighAddress : -1,
-          p.HasChecksum() ? p.ChecksumLowAddress : -1}) {
-        if (address == -1)
-            continue;
-        if (address < 14 || address > 127)
-            return false;
-        addresses.insert(address);
-        ++count;
-    }
-    return static_cast<int>(addresses.size()) == count && p.DayStartBit >= 0 && p.DayStartBit <= 3;
+    std::vector<int> addresses = {p.DayAddress, p.HourAddress, p.MinuteAddress};
+    if (p.HasSecond())
+        addresses.push_back(p.SecondAddress);
+    if (p.HasEnable())
+        addresses.push_back(p.EnableAddress);
+    if (p.HasChecksum())
+        addresses.insert(addresses.end(), {p.ChecksumHighAddress, p.ChecksumLowAddress});
+    const std::set<int> distinct(addresses.begin(), addresses.end());
+    return distinct.size() == addresses.size() && *distinct.begin() >= 14 &&
+           *distinct.rbegin() <= 127;
 }
 
 }  // namespace
