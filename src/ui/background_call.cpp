@@ -19,7 +19,8 @@ void RunWhileUiWaits(const std::function<void()>& work) {
         } catch (...) {
             failure = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     // Keyboard and mouse wait, so no second action starts while the first is still running.
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -13,12 +13,14 @@
 #include "epg/epg.h"
 #include "shell/class_name.h"
 #include "shell/translator.h"
+#include "ui/form_translation.h"
 
 namespace recolino {
 
 TF_AutoRecording::TF_AutoRecording(TDVR& dvr, TEPG& guide, QWidget* parent)
     : QDialog(parent), dvr_(dvr), guide_(guide) {
     CreateControls();
+    TranslateForm(*this);
 }
 
 TF_AutoRecording::~TF_AutoRecording() = default;
@@ -30,9 +32,9 @@ int TF_AutoRecording::Execute() {
 
 void TF_AutoRecording::FormShow() {
     const std::string guideClass = ClassName(typeid(guide_));
-    setWindowTitle(QString::fromStdString(
-        TL("F_AutoRecording.Txt.AutoRecording", "Autoaufzeichnung") + " - " +
-        guideClass.substr(guideClass.empty() ? 0 : 1)));
+    setWindowTitle(
+        QString::fromStdString(TL("F_AutoRecording.Txt.AutoRecording", "Autoaufzeichnung") + " - " +
+                               guideClass.substr(guideClass.empty() ? 0 : 1)));
     FillFilterList();
     chkIgnoreRepeats_->setChecked(dvr_.Settings.IgnoreRepeats);
     modified_ = false;

@@ -35,9 +35,9 @@ QPlainTextEdit* NewMemo(const char* name, bool readOnly, QWidget* parent) {
 }
 
 /// The search types in the order of their numbers.
-const char* const kSearchTypes[] = {"Sendungsname enthält:", "Beschreibung enthält:",
-                                    "Darsteller-Feld enthält:", "Senderkennung enthält:",
-                                    "irgendein Feld enthält:"};
+const char* const kSearchTypes[] = {
+    "Sendungsname enthält:", "Beschreibung enthält:", "Darsteller-Feld enthält:",
+    "Senderkennung enthält:", "irgendein Feld enthält:"};
 
 }  // namespace
 
@@ -58,8 +58,8 @@ void TF_AutoRecording::CreateControls() {
 QWidget* TF_AutoRecording::CreateFilterArea() {
     auto* area = new QWidget(this);
     lvFilterList_ = Named(new QTreeWidget(area), QStringLiteral("LV_FilterList"));
-    lvFilterList_->setHeaderLabels({QStringLiteral("Filter"), QStringLiteral("Name"),
-                                    QStringLiteral("Typ")});
+    lvFilterList_->setHeaderLabels(
+        {QStringLiteral("Filter"), QStringLiteral("Name"), QStringLiteral("Typ")});
     lvFilterList_->setRootIsDecorated(false);
     lvFilterList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvFilterList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,8 +90,7 @@ QWidget* TF_AutoRecording::CreatePhraseRows() {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int row = 0; row < kPhraseRows; ++row) {
         const std::string number = std::to_string(row + 1);
-        QComboBox* type =
-            NewListBox(("CB_SearchType" + number).c_str(), phraseRows_);
+        QComboBox* type = NewListBox(("CB_SearchType" + number).c_str(), phraseRows_);
         for (const char* text : kSearchTypes)
             type->addItem(QString::fromUtf8(text));
         type->setCurrentIndex(-1);
@@ -110,8 +109,8 @@ QWidget* TF_AutoRecording::CreatePhraseRows() {
 }
 
 QGroupBox* TF_AutoRecording::CreateSqlGroup() {
-    gbSqlQuery_ = Named(new QGroupBox(QStringLiteral("SQL-Abfrage:"), this),
-                        QStringLiteral("GB_SqlQuery"));
+    gbSqlQuery_ =
+        Named(new QGroupBox(QStringLiteral("SQL-Abfrage:"), this), QStringLiteral("GB_SqlQuery"));
     mQueryHead_ = NewMemo("M_QueryHead", true, gbSqlQuery_);
     mQueryHead_->setMaximumHeight(60);
     mQueryBody_ = NewMemo("M_QueryBody", false, gbSqlQuery_);
@@ -165,13 +164,13 @@ QWidget* TF_AutoRecording::CreateButtons() {
 }
 
 void TF_AutoRecording::ConnectControls() {
-    connect(lvFilterList_, &QTreeWidget::itemSelectionChanged, this,
-            &TF_AutoRecording::LV_FilterListClick);
-    connect(lvFilterList_, &QTreeWidget::itemChanged, this,
-            [this] {
-                if (!filling_)
-                    LV_FilterListClick();
-            });
+    // Refilling the list changes its selection and check marks: those are no clicks.
+    const auto listClick = [this] {
+        if (!filling_)
+            LV_FilterListClick();
+    };
+    connect(lvFilterList_, &QTreeWidget::itemSelectionChanged, this, listClick);
+    connect(lvFilterList_, &QTreeWidget::itemChanged, this, listClick);
     connect(bTest_, &QPushButton::clicked, this, &TF_AutoRecording::B_TestClick);
     connect(bApply_, &QPushButton::clicked, this, &TF_AutoRecording::B_ApplyClick);
     connect(bOK_, &QPushButton::clicked, this, &TF_AutoRecording::B_OkClick);
@@ -182,13 +181,11 @@ void TF_AutoRecording::ConnectControls() {
     connect(eFilterName_, &QLineEdit::textEdited, this, &TF_AutoRecording::FilterChange);
     for (QLineEdit* phrase : ePhrase_)
         connect(phrase, &QLineEdit::textEdited, this, &TF_AutoRecording::FilterChange);
-    connect(cbSearchType_[0], &QComboBox::activated, this,
-            &TF_AutoRecording::CB_SearchType1Change);
+    connect(cbSearchType_[0], &QComboBox::activated, this, &TF_AutoRecording::CB_SearchType1Change);
     for (int row = 1; row < kPhraseRows; ++row)
         connect(cbSearchType_[static_cast<std::size_t>(row)], &QComboBox::activated, this,
                 &TF_AutoRecording::FilterChange);
-    connect(mQueryBody_, &QPlainTextEdit::textChanged, this,
-            &TF_AutoRecording::M_QueryBodyChange);
+    connect(mQueryBody_, &QPlainTextEdit::textChanged, this, &TF_AutoRecording::M_QueryBodyChange);
     connect(lbTelecasts_, &QListWidget::currentRowChanged, this,
             &TF_AutoRecording::LB_TelecastsClick);
 }

@@ -59,9 +59,9 @@ void TF_AutoRecording::FillFilterList() {
         const TDvrFilter& filter = Filter(number);
         const std::string name =
             filter.Name.empty() ? TL("F_AutoRecording.Txt.UnNamed", "unbenannt") : filter.Name;
-        auto* item = new QTreeWidgetItem(
-            {QStringLiteral("Filter %1").arg(number), QString::fromStdString(name),
-             QString::fromStdString(KindText(filter.FilterKind))});
+        auto* item = new QTreeWidgetItem({QStringLiteral("Filter %1").arg(number),
+                                          QString::fromStdString(name),
+                                          QString::fromStdString(KindText(filter.FilterKind))});
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(0, filter.IsActive() ? Qt::Checked : Qt::Unchecked);
         lvFilterList_->addTopLevelItem(item);
@@ -82,8 +82,8 @@ void TF_AutoRecording::ShowNormalMode(const TDvrFilter& filter) {
     phraseRows_->show();
     for (std::size_t row = 0; row < kPhraseRows; ++row) {
         const bool shown = row < filter.Lines.size() && FieldCount(filter.Lines[row]) == 2;
-        cbSearchType_[row]->setCurrentIndex(
-            shown ? StrToIntDef(GetField(filter.Lines[row], 1), -1) : -1);
+        cbSearchType_[row]->setCurrentIndex(shown ? StrToIntDef(GetField(filter.Lines[row], 1), -1)
+                                                  : -1);
         ePhrase_[row]->setText(shown ? QString::fromStdString(GetField(filter.Lines[row], 2))
                                      : QString());
     }

@@ -31,8 +31,8 @@ std::string EngineWords(const std::string& message) {
 }
 
 std::string HitLine(const TTelecast& telecast) {
-    return FormatDateTime("ddddd hh:nn", telecast.StartsAt) + "   " + telecast.ChannelName +
-           "   " + telecast.Title;
+    return FormatDateTime("ddddd hh:nn", telecast.StartsAt) + "   " + telecast.ChannelName + "   " +
+           telecast.Title;
 }
 
 }  // namespace

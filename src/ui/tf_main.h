@@ -108,6 +108,8 @@ class TF_Main : public QMainWindow {
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
+    /// Opens the auto-recording dialog (asking to set up a guide first when there is none).
+    void MI_AutorecordingClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 
