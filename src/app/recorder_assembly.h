@@ -53,6 +53,9 @@ struct PlatformServices {
     DiskWakeUp::DriveOf driveOf;  ///< a folder's mount point, for the disk wake-up
     std::string programPath;      ///< the executable the autostart entry starts
     platform::UiDispatcher& ui;   ///< receives the end of each guide update
+    /// The guide worker's own process, window and keyboard objects (not shared with the
+    /// user-interface thread); none: guide sources that run outside programs are not made.
+    const GuideProgramServices* guidePrograms = nullptr;
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.

@@ -168,6 +168,10 @@ class TEPG : public GuideSteps {
     std::thread worker_;
 };
 
+/// A stored length ("95", "95 Min."): the first blank-separated word of the trimmed text as
+/// minutes; 120 when that is 0 or no number.
+int DurationMinutes(std::string_view text);
+
 /// The LIKE pattern that finds a channel name with any of " :.-;!()$#/" written differently:
 /// each of them becomes "*", one "*" is appended (so Sat.1 Gold gives 'Sat%1%Gold%').
 std::string ChannelLikePattern(std::string_view name);
