@@ -39,6 +39,8 @@ class JetLikePattern {
     std::vector<char32_t> folded_;         ///< the literal, case-folded
     std::size_t anchor_ = 0;               ///< index of the rarest character in folded_
     std::vector<AnchorForm> anchorForms_;  ///< every character that folds to the anchor
+    std::string anchorLastBytes_;          ///< the distinct last bytes of anchorForms_
+    static constexpr std::size_t kMaxAnchorBytes = 8;
 };
 
 }  // namespace recolino
