@@ -233,7 +233,7 @@ bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) co
             break;
         }
     }
-    if (start == std::string_view::npos)
+    if (start == std::string_view::npos || !NeighboursFit(text, start, anchorLast + 1))
         return false;
     // Back to the literal's first character, then compare it forward, folded.
     for (std::size_t i = 0; i < anchor_; ++i) {
@@ -248,6 +248,24 @@ bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) co
     Utf8Reader reader{text, start};
     for (const char32_t expected : folded_) {
         if (reader.AtEnd() || Fold(reader.Next()) != expected)
+            return false;
+    }
+    return true;
+}
+
+bool JetLikePattern::NeighboursFit(std::string_view text, std::size_t anchorStart,
+                                   std::size_t afterAnchor) const {
+    // Most places of the anchor's byte are no match: the characters beside it tell at once.
+    if (anchor_ + 1 < folded_.size()) {
+        Utf8Reader next{text, afterAnchor};
+        if (next.AtEnd() || Fold(next.Next()) != folded_[anchor_ + 1])
+            return false;
+    }
+    if (anchor_ > 0) {
+        if (anchorStart == 0)
+            return false;
+        const auto before = static_cast<unsigned char>(text[anchorStart - 1]);
+        if (before < 0x80 && Fold(before) != folded_[anchor_ - 1])
             return false;
     }
     return true;

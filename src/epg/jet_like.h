@@ -32,6 +32,9 @@ class JetLikePattern {
     };
     bool FindLiteral(std::string_view text) const;
     bool LiteralAt(std::string_view text, std::size_t anchorLast) const;
+    /// A quick check of the characters right before and after the anchor found at that place.
+    bool NeighboursFit(std::string_view text, std::size_t anchorStart,
+                       std::size_t afterAnchor) const;
 
     std::string pattern_;
     char32_t escape_;
