@@ -37,6 +37,35 @@ TEST(JetLike, WildcardsAndCaseFoldingBeyondAscii) {
     }
 }
 
+TEST(JetLike, PreparedLiteralSearchAgreesWithTheFullMatch) {
+    // "%literal%" patterns take the anchor search; these put the anchor's bytes in places
+    // where the literal does not stand, at the ends of the text and beside other case forms.
+    struct Case {
+        std::string text, pattern;
+        bool matches;
+    } cases[] = {
+        {"Kirk trifft Hitchcock", "%hitchcock%", true},
+        {"Kirk trifft Hitchcoc k", "%hitchcock%", false},
+        {"HITCHCOC\u212A", "%hitchcock%", true},  // Kelvin sign folds to k
+        {"\u212Ak", "%kk%", true},
+        {"k", "%ck%", false},
+        {"k", "%k%", true},
+        {"Zug spitze, Zugspitze", "%zugspitze%", true},
+        {"Zug spitze", "%zugspitze%", false},
+        {"ÜBERMÜTIG", "%übermütig%", true},
+        {"Übermut ig", "%übermütig%", false},
+        {"Königssee", "%KÖNIGSSEE%", true},
+        {"Konigssee", "%königssee%", false},
+        {"Tom & Jerry", "%tom & jerry%", true},
+        {"", "%tatort%", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " LIKE " + c.pattern);
+        EXPECT_EQ(JetLikePattern(c.pattern, U'\\').Matches(c.text), c.matches);
+        EXPECT_EQ(JetLikeMatch(c.text, c.pattern, U'\\'), c.matches);
+    }
+}
+
 TEST(JetLike, BrokenUtf8ComparesByteForByte) {
     EXPECT_TRUE(JetLikeMatch("a\xC3", "A_"));
     EXPECT_TRUE(JetLikeMatch("\xFF\xFE", "%\xFE"));
