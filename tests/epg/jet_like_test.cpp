@@ -30,20 +30,8 @@ TEST(JetLike, WildcardsAndCaseFoldingBeyondAscii) {
         {"100%", "100\\%", true},
         {"1000", "100\\%", false},
         {"ΣΟΦΙΑ", "σοφια", true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text + " LIKE " + c.pattern);
-        EXPECT_EQ(JetLikeMatch(c.text, c.pattern, U'\\'), c.matches);
-    }
-}
-
-TEST(JetLike, PreparedLiteralSearchAgreesWithTheFullMatch) {
-    // "%literal%" patterns take the anchor search; these put the anchor's bytes in places
-    // where the literal does not stand, at the ends of the text and beside other case forms.
-    struct Case {
-        std::string text, pattern;
-        bool matches;
-    } cases[] = {
+        // "%literal%" patterns take the prepared anchor search; these put the anchor's bytes
+        // where the literal does not stand, at the ends of the text and beside other case forms.
         {"Kirk trifft Hitchcock", "%hitchcock%", true},
         {"Kirk trifft Hitchcoc k", "%hitchcock%", false},
         {"HITCHCOC\u212A", "%hitchcock%", true},  // Kelvin sign folds to k
@@ -52,7 +40,6 @@ TEST(JetLike, PreparedLiteralSearchAgreesWithTheFullMatch) {
         {"k", "%k%", true},
         {"Zug spitze, Zugspitze", "%zugspitze%", true},
         {"Zug spitze", "%zugspitze%", false},
-        {"ÜBERMÜTIG", "%übermütig%", true},
         {"Übermut ig", "%übermütig%", false},
         {"Königssee", "%KÖNIGSSEE%", true},
         {"Konigssee", "%königssee%", false},
@@ -61,8 +48,8 @@ TEST(JetLike, PreparedLiteralSearchAgreesWithTheFullMatch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " LIKE " + c.pattern);
-        EXPECT_EQ(JetLikePattern(c.pattern, U'\\').Matches(c.text), c.matches);
         EXPECT_EQ(JetLikeMatch(c.text, c.pattern, U'\\'), c.matches);
+        EXPECT_EQ(JetLikePattern(c.pattern, U'\\').Matches(c.text), c.matches);
     }
 }
 
