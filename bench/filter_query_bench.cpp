@@ -89,10 +89,13 @@ class DumpGuide : public TEPG {
 struct Reference {
     int searchType;
     const char* phrase;
+    int expectedHits;  ///< on the full reference guide, with Unicode case folding
 };
 const Reference kReferenceFilters[] = {
-    {0, "tatort"},    {0, "soko"},        {0, "bergdoktor"}, {0, "tom & jerry"}, {1, "hitchcock"},
-    {1, "zugspitze"}, {1, "raumstation"}, {4, "königssee"},  {4, "übermütig"},   {4, "eurosport"},
+    {0, "tatort", 194},       {0, "soko", 3048},      {0, "bergdoktor", 171},
+    {0, "tom & jerry", 205},  {1, "hitchcock", 321},  {1, "zugspitze", 1289},
+    {1, "raumstation", 1258}, {4, "königssee", 1241}, {4, "übermütig", 1232},
+    {4, "eurosport", 786},
 };
 
 TDvrFilter FilterOf(const Reference& reference) {
@@ -112,6 +115,20 @@ int PlainLikeCount(sqlite3* db, const std::string& sql) {
         ++rows;
     sqlite3_finalize(statement);
     return rows;
+}
+
+/// SQLite's plan of the query, one line per step.
+std::string QueryPlan(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string plan;
+    if (sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            plan += std::string(plan.empty() ? "" : "; ") +
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 3));
+    }
+    sqlite3_finalize(statement);
+    return plan;
 }
 
 /// The guide's query with the Jet date literal written as a day number, for plain SQLite.
@@ -151,6 +168,7 @@ int Run(const std::string& dumpFile) {
     std::printf("import: %d broadcasts in %.0f ms\n", guide.Imported(), MillisecondsSince(start));
 
     std::vector<int> hits, kept;
+    std::vector<double> cpuPerFilter(std::size(kReferenceFilters), 1e9);
     double best = 1e9;
     double bestCpu = 1e9;
     for (int round = 0; round < 3; ++round) {
@@ -158,12 +176,14 @@ int Run(const std::string& dumpFile) {
         kept.clear();
         start = Clock::now();
         const double cpuStart = ThreadCpuMilliseconds();
-        for (const Reference& reference : kReferenceFilters) {
+        for (std::size_t i = 0; i < std::size(kReferenceFilters); ++i) {
+            const double filterStart = ThreadCpuMilliseconds();
             TTelecastList list;
-            guide.GetTCLByFilter(list, FilterOf(reference));
+            guide.GetTCLByFilter(list, FilterOf(kReferenceFilters[i]));
             hits.push_back(list.Count());
             list.RemoveRepeats();
             kept.push_back(list.Count());
+            cpuPerFilter[i] = std::min(cpuPerFilter[i], ThreadCpuMilliseconds() - filterStart);
         }
         best = std::min(best, MillisecondsSince(start));
         bestCpu = std::min(bestCpu, ThreadCpuMilliseconds() - cpuStart);
@@ -172,6 +192,9 @@ int Run(const std::string& dumpFile) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(guide.DbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     std::vector<int> plainHits;
+    std::vector<std::string> plans;
+    for (const Reference& reference : kReferenceFilters)
+        plans.push_back(QueryPlan(db, PlainQuery(guide, FilterOf(reference), now)));
     start = Clock::now();
     const double cpuStart = ThreadCpuMilliseconds();
     for (const Reference& reference : kReferenceFilters)
@@ -180,11 +203,14 @@ int Run(const std::string& dumpFile) {
     const double plainCpu = ThreadCpuMilliseconds() - cpuStart;
     sqlite3_close(db);
 
-    std::printf("%-3s %-30s %8s %8s %10s\n", "#", "phrase", "hits", "kept", "plain LIKE");
+    std::printf("%-3s %-14s %6s %6s %10s %7s  %s\n", "#", "phrase", "hits", "kept", "plain LIKE",
+                "CPU ms", "plan");
     int total = 0;
     for (std::size_t i = 0; i < hits.size(); ++i) {
-        std::printf("%-3zu %-30s %8d %8d %10d\n", i + 1, kReferenceFilters[i].phrase, hits[i],
-                    kept[i], plainHits[i]);
+        const Reference& reference = kReferenceFilters[i];
+        std::printf("%-3zu %-14s %6d %6d %10d %7.0f  %s%s\n", i + 1, reference.phrase, hits[i],
+                    kept[i], plainHits[i], cpuPerFilter[i], plans[i].c_str(),
+                    hits[i] == reference.expectedHits ? "" : "  (hits differ from the reference)");
         total += hits[i];
     }
     std::printf("total hits %d\n", total);

@@ -20,6 +20,10 @@ namespace recolino {
 
 namespace {
 
+// No index beside the table: the filter queries read it whole either way. An index on the start
+// covering channel and title halves the title searches, but SQLite then walks every query in
+// start order and seeks each row for the description searches, which costs them more than the
+// titles gain; so the scans stay and the LIKE they run is made cheap (jet_like.h).
 constexpr const char* kCreateGuideTable =
     "CREATE TABLE TvProgram(ChannelName string(50),StartDate date,StartTime time,"
     "Duration integer,Title string,Description memo)";

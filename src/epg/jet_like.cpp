@@ -4,6 +4,7 @@
 #include <unicode/uset.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace recolino {
@@ -183,7 +184,12 @@ JetLikePattern::JetLikePattern(std::string_view pattern, char32_t escape)
     for (const char32_t form : CaseForms(folded_[anchor_])) {
         anchorForms_.push_back({});
         AppendUtf8(anchorForms_.back().bytes, form);
+        const char last = anchorForms_.back().bytes.back();
+        if (anchorLastBytes_.find(last) == std::string::npos)
+            anchorLastBytes_ += last;
     }
+    // No character has that many case forms; should one appear, match it the slow way.
+    literalSearch_ = anchorLastBytes_.size() <= kMaxAnchorBytes;
 }
 
 bool JetLikePattern::Matches(std::string_view text) const {
@@ -194,33 +200,26 @@ bool JetLikePattern::Matches(std::string_view text) const {
 
 bool JetLikePattern::FindLiteral(std::string_view text) const {
     // The next occurrence of each distinct last byte of the anchor's forms, in text order.
-    struct Stream {
-        unsigned char byte;
-        const char* next;
-    };
-    std::vector<Stream> streams;
+    // Kept on the stack: this runs once per row of a query.
+    std::array<const char*, kMaxAnchorBytes> next{};
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-    for (const AnchorForm& form : anchorForms_) {
-        const auto byte = static_cast<unsigned char>(form.bytes.back());
-        if (std::none_of(streams.begin(), streams.end(),
-                         [byte](const Stream& stream) { return stream.byte == byte; }))
-            streams.push_back(
-                {byte, static_cast<const char*>(std::memchr(begin, byte, text.size()))});
-    }
+    const std::size_t streams = anchorLastBytes_.size();
+    for (std::size_t i = 0; i < streams; ++i)
+        next[i] = static_cast<const char*>(std::memchr(begin, anchorLastBytes_[i], text.size()));
     for (;;) {
-        Stream* first = nullptr;
-        for (Stream& stream : streams) {
-            if (stream.next != nullptr && (first == nullptr || stream.next < first->next))
-                first = &stream;
+        std::size_t first = streams;
+        for (std::size_t i = 0; i < streams; ++i) {
+            if (next[i] != nullptr && (first == streams || next[i] < next[first]))
+                first = i;
         }
-        if (first == nullptr)
+        if (first == streams)
             return false;
-        if (LiteralAt(text, static_cast<std::size_t>(first->next - begin)))
+        if (LiteralAt(text, static_cast<std::size_t>(next[first] - begin)))
             return true;
-        const char* from = first->next + 1;
-        first->next = static_cast<const char*>(
-            std::memchr(from, first->byte, static_cast<std::size_t>(end - from)));
+        const char* from = next[first] + 1;
+        next[first] = static_cast<const char*>(
+            std::memchr(from, anchorLastBytes_[first], static_cast<std::size_t>(end - from)));
     }
 }
 
@@ -234,7 +233,7 @@ bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) co
             break;
         }
     }
-    if (start == std::string_view::npos)
+    if (start == std::string_view::npos || !NeighboursFit(text, start, anchorLast + 1))
         return false;
     // Back to the literal's first character, then compare it forward, folded.
     for (std::size_t i = 0; i < anchor_; ++i) {
@@ -249,6 +248,24 @@ bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) co
     Utf8Reader reader{text, start};
     for (const char32_t expected : folded_) {
         if (reader.AtEnd() || Fold(reader.Next()) != expected)
+            return false;
+    }
+    return true;
+}
+
+bool JetLikePattern::NeighboursFit(std::string_view text, std::size_t anchorStart,
+                                   std::size_t afterAnchor) const {
+    // Most places of the anchor's byte are no match: the characters beside it tell at once.
+    if (anchor_ + 1 < folded_.size()) {
+        Utf8Reader next{text, afterAnchor};
+        if (next.AtEnd() || Fold(next.Next()) != folded_[anchor_ + 1])
+            return false;
+    }
+    if (anchor_ > 0) {
+        if (anchorStart == 0)
+            return false;
+        const auto before = static_cast<unsigned char>(text[anchorStart - 1]);
+        if (before < 0x80 && Fold(before) != folded_[anchor_ - 1])
             return false;
     }
     return true;

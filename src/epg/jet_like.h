@@ -32,6 +32,9 @@ class JetLikePattern {
     };
     bool FindLiteral(std::string_view text) const;
     bool LiteralAt(std::string_view text, std::size_t anchorLast) const;
+    /// A quick check of the characters right before and after the anchor found at that place.
+    bool NeighboursFit(std::string_view text, std::size_t anchorStart,
+                       std::size_t afterAnchor) const;
 
     std::string pattern_;
     char32_t escape_;
@@ -39,6 +42,8 @@ class JetLikePattern {
     std::vector<char32_t> folded_;         ///< the literal, case-folded
     std::size_t anchor_ = 0;               ///< index of the rarest character in folded_
     std::vector<AnchorForm> anchorForms_;  ///< every character that folds to the anchor
+    std::string anchorLastBytes_;          ///< the distinct last bytes of anchorForms_
+    static constexpr std::size_t kMaxAnchorBytes = 8;
 };
 
 }  // namespace recolino

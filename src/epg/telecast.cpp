@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "shell/format_date_time.h"
 #include "shell/format_settings.h"
@@ -71,13 +75,27 @@ void TTelecastList::FillStrings(std::vector<std::string>& lines) const {
 }
 
 void TTelecastList::RemoveRepeats() {
-    for (int i = 0; i < Count(); ++i) {
-        for (int j = i + 1; j < Count();) {
-            if (IsRepeatOf(Telecast(j), Telecast(i)))
-                Delete(j);
-            else
-                ++j;
+    // Only broadcasts of the same title and channel repeat each other, so each such group is
+    // compared pair by pair on its own, in list order: the same result as comparing every pair
+    // of the list, without the square of a list of thousands.
+    std::map<std::pair<std::string_view, std::string_view>, std::vector<int>> groups;
+    for (int i = 0; i < Count(); ++i)
+        groups[{Telecast(i).Title, Telecast(i).ChannelName}].push_back(i);
+    std::vector<bool> repeat(static_cast<std::size_t>(Count()), false);
+    for (const auto& [key, members] : groups) {
+        for (auto first = members.begin(); first != members.end(); ++first) {
+            if (repeat[static_cast<std::size_t>(*first)])
+                continue;
+            for (auto later = first + 1; later != members.end(); ++later) {
+                if (!repeat[static_cast<std::size_t>(*later)] &&
+                    IsRepeatOf(Telecast(*later), Telecast(*first)))
+                    repeat[static_cast<std::size_t>(*later)] = true;
+            }
         }
+    }
+    for (int i = Count() - 1; i >= 0; --i) {
+        if (repeat[static_cast<std::size_t>(i)])
+            Delete(i);
     }
 }
 

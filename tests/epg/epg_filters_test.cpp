@@ -151,5 +151,21 @@ TEST(RemoveRepeatsTest, EveryRepeatOfAnEarlierBroadcastGoes) {
     EXPECT_EQ(list.Telecast(1).StartsAt, At(20, 15, 15));
 }
 
+TEST(RemoveRepeatsTest, MixedSeriesKeepTheirOrderAndADroppedRepeatDropsNothing) {
+    TTelecastList list;
+    Add(list, {"Krimi", At(20, 15)});
+    Add(list, {"Quiz", At(20, 15), "", "ZDF"});
+    Add(list, {"Krimi", At(1, 30, 15)});            // repeat of the first
+    Add(list, {"Quiz", At(1, 30, 15), "", "ZDF"});  // repeat of the second
+    Add(list, {"Krimi", At(19, 0, 15)});            // would repeat the dropped 1:30, not the 20:15
+    list.RemoveRepeats();
+    std::vector<std::string> kept;
+    for (int i = 0; i < list.Count(); ++i)
+        kept.push_back(list.Telecast(i).Title + " " + std::to_string(list.Telecast(i).StartsAt));
+    EXPECT_EQ(kept, (std::vector<std::string>{"Krimi " + std::to_string(At(20, 15)),
+                                              "Quiz " + std::to_string(At(20, 15)),
+                                              "Krimi " + std::to_string(At(19, 0, 15))}));
+}
+
 }  // namespace
 }  // namespace recolino

@@ -30,10 +30,26 @@ TEST(JetLike, WildcardsAndCaseFoldingBeyondAscii) {
         {"100%", "100\\%", true},
         {"1000", "100\\%", false},
         {"ΣΟΦΙΑ", "σοφια", true},
+        // "%literal%" patterns take the prepared anchor search; these put the anchor's bytes
+        // where the literal does not stand, at the ends of the text and beside other case forms.
+        {"Kirk trifft Hitchcock", "%hitchcock%", true},
+        {"Kirk trifft Hitchcoc k", "%hitchcock%", false},
+        {"HITCHCOC\u212A", "%hitchcock%", true},  // Kelvin sign folds to k
+        {"\u212Ak", "%kk%", true},
+        {"k", "%ck%", false},
+        {"k", "%k%", true},
+        {"Zug spitze, Zugspitze", "%zugspitze%", true},
+        {"Zug spitze", "%zugspitze%", false},
+        {"Übermut ig", "%übermütig%", false},
+        {"Königssee", "%KÖNIGSSEE%", true},
+        {"Konigssee", "%königssee%", false},
+        {"Tom & Jerry", "%tom & jerry%", true},
+        {"", "%tatort%", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " LIKE " + c.pattern);
         EXPECT_EQ(JetLikeMatch(c.text, c.pattern, U'\\'), c.matches);
+        EXPECT_EQ(JetLikePattern(c.pattern, U'\\').Matches(c.text), c.matches);
     }
 }
 
