@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/addon_registration.h"
 #include "app/linux_platform.h"
 #include "app/parameter_info.h"
 #include "app/running_program.h"
@@ -56,8 +57,9 @@ void Uninstall(StartupSession& session, const std::string& executablePath) {
     HelperServices helper(executablePath);
     TCmosAccess cmos(helper.cmosPorts, session.LogClock());
     platform::UnixInstanceChannel channel(InstanceOptions());
-    // The guide program's add-on registration is not part of this build: nothing to remove.
-    const UninstallSteps steps{{}, [&cmos] { cmos.RemoveIoDriver(); }};
+    WineClickFinder clickFinder = WineClickFinderFor(helper.runner, executablePath);
+    const UninstallSteps steps{[&clickFinder] { clickFinder.Remove(); },
+                               [&cmos] { cmos.RemoveIoDriver(); }};
     RunUninstall(steps, channel, ResolvePath(session.Settings().RecDBFile));
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <utility>
 
+#include "app/addon_registration.h"
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
 #include "shell/paths.h"
@@ -15,6 +16,7 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
                                platform::InstanceMessage ownMessage,
                                const std::string& executablePath)
     : ownMessage_(std::move(ownMessage)),
+      executablePath_(executablePath),
       platform_(executablePath),
       dialogs_([this] {
           if (window_)
@@ -63,7 +65,8 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
 MainWindowCommands RunningProgram::MakeWindowCommands() {
     return {
         [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
-        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); }};
+        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
+        [this] { WineClickFinderFor(runner_, executablePath_).Check(); }};
 }
 
 void RunningProgram::AcceptForwardedCommands() {

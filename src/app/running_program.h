@@ -10,6 +10,7 @@
 #include "app/signal_watcher.h"
 #include "core/command_interface.h"
 #include "platform/instance_channel.h"
+#include "platform/linux/posix_command_runner.h"
 #include "shell/dvr_dialog.h"
 #include "ui/qt_message_dialogs.h"
 #include "ui/tf_main.h"
@@ -44,6 +45,8 @@ class RunningProgram {
     void CloseDown();
 
     platform::InstanceMessage ownMessage_;
+    std::string executablePath_;
+    platform::PosixCommandRunner runner_;  ///< outside tools the window's checks run
     LinuxPlatform platform_;
     QtMessageDialogs dialogs_;
     ScopedMessageDialogs attachedDialogs_;

@@ -47,6 +47,8 @@ struct MainWindowCommands {
     std::function<bool()> startMinimized;
     /// Lets command lines of later starts in (they wait until the window is active).
     std::function<void()> acceptForwardedCommands;
+    /// Registers the program as an add-on of the guide program when it is installed.
+    std::function<void()> checkAddOnRegistration;
 };
 
 /// The main window (F_Main): the job list, the error page, quick recording, the status bar,
