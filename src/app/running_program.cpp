@@ -66,7 +66,11 @@ MainWindowCommands RunningProgram::MakeWindowCommands() {
     return {
         [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
         [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
-        [this] { WineClickFinderFor(runner_, executablePath_).Check(); }};
+        [this] { WineClickFinderFor(runner_, executablePath_).Check(); },
+        [this](const std::vector<std::string>& script, const TDvrJob* job) {
+            const PlatformServices services = platform_.Services();
+            return SimulateKeyScript(script, job, services.keyboard, services.registry);
+        }};
 }
 
 void RunningProgram::AcceptForwardedCommands() {

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "control/script_files.h"
 #include "core/dvr.h"
+#include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
 #include "shell/dvr_log.h"
 #include "shell/languages.h"
@@ -23,7 +25,9 @@
 #include "ui/channel_box.h"
 #include "ui/form_translation.h"
 #include "ui/job_list_view.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
+#include "ui/tf_script_editor.h"
 
 namespace recolino {
 
@@ -37,8 +41,33 @@ QString ProgramTitle() {
 
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
-    editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    CreateDialogs();
     CreateControls();
+}
+
+void TF_Main::CreateDialogs() {
+    editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    channelDefinition_ = new TF_ChannelDefinition(
+        dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
+    scriptEditor_ = new TF_ScriptEditor(
+        {ScriptFolder(dvr_->Settings),
+         [this]() -> const TDvrJob* {
+             return dvr_->JobList().Count() > 0 ? &dvr_->JobList().Job(0) : nullptr;
+         },
+         [this](const std::vector<std::string>& script, const TDvrJob* job) {
+             return commands_.simulateScript ? commands_.simulateScript(script, job)
+                                             : ScriptSimulation{};
+         }},
+        this);
+    editJob_->DefineChannels = [this] { return channelDefinition_->Execute(); };
+    editJob_->EditScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+}
+
+void TF_Main::MI_DefineChannelsClick() {
+    if (channelDefinition_->Execute()) {
+        GetChannels();
+        UpdateJobListView();
+    }
 }
 
 TF_Main::~TF_Main() {

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "control/script_simulation.h"
 
 class QAbstractScrollArea;
 class QAction;
@@ -26,7 +29,10 @@ class JobListView;
 class PowerSteps;
 class TDVR;
 class TDvrLog;
+class TDvrJob;
+class TF_ChannelDefinition;
 class TF_EditJob;
+class TF_ScriptEditor;
 struct MainSettings;
 struct StateLook;
 
@@ -48,7 +54,10 @@ struct MainWindowCommands {
     /// Lets command lines of later starts in (they wait until the window is active).
     std::function<void()> acceptForwardedCommands;
     /// Registers the program as an add-on of the guide program when it is installed.
-    std::function<void()> checkAddOnRegistration;
+    std::function<void()> checkAddOnRegistration = {};
+    /// The script editor's simulation on this desktop's keyboard layout and registry.
+    std::function<ScriptSimulation(const std::vector<std::string>&, const TDvrJob*)>
+        simulateScript = {};
 };
 
 /// The main window (F_Main): the job list, the error page, quick recording, the status bar,
@@ -94,6 +103,8 @@ class TF_Main : public QMainWindow {
 
     TDVR& Dvr() { return *dvr_; }
     TF_EditJob& EditJob() { return *editJob_; }
+    TF_ChannelDefinition& ChannelDefinition() { return *channelDefinition_; }
+    TF_ScriptEditor& ScriptEditor() { return *scriptEditor_; }
     const std::string& StatusText() const { return statusText_; }
     const std::string& CurrentIconName() const { return iconName_; }
     bool MinimizedToTray() const { return minimizedToTray_; }
@@ -109,6 +120,8 @@ class TF_Main : public QMainWindow {
     void ChkB_DontShutdownClick();
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
+    /// The channel dialog; after it wrote the table the channel box and the list follow.
+    void MI_DefineChannelsClick();
     void MI_ManualClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
@@ -119,6 +132,8 @@ class TF_Main : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void CreateDialogs();
+
     // Layout (tf_main_layout.cpp).
     void CreateControls();
     void CentreOnScreen();
@@ -165,6 +180,8 @@ class TF_Main : public QMainWindow {
     std::string helpFile_;
 
     TF_EditJob* editJob_ = nullptr;
+    TF_ChannelDefinition* channelDefinition_ = nullptr;
+    TF_ScriptEditor* scriptEditor_ = nullptr;
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;

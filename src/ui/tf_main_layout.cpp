@@ -184,7 +184,7 @@ QWidget* TF_Main::CreateQuickRecordRow() {
     quickChannel->setObjectName(QStringLiteral("SB_QuickChannel"));
     quickChannel->setText(QStringLiteral("Kanal:"));
     quickChannel->setAutoRaise(true);
-    MarkNotAvailable(*quickChannel);
+    connect(quickChannel, &QToolButton::clicked, this, &TF_Main::MI_DefineChannelsClick);
     cbChannel_ = NewListBox("CB_Channel", group);
     SkipTranslation(*cbChannel_);
     cbChannel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -243,9 +243,14 @@ void TF_Main::CreateMenus() {
     options->setObjectName(QStringLiteral("MI_Options"));
     options->setToolTipsVisible(true);
     for (auto [name, caption] : {std::pair{"MI_Settings", "&Grundeinstellungen...."},
-                                 std::pair{"MI_Autorecording", "&Autoaufzeichnung..."},
-                                 std::pair{"MI_DefineChannels", "&Kanäle definieren..."},
-                                 std::pair{"MI_BIOSSetup", "&BIOS-Setup..."},
+                                 std::pair{"MI_Autorecording", "&Autoaufzeichnung..."}}) {
+        QAction* action = NewAction(name, caption);
+        MarkNotAvailable(*action);
+        options->addAction(action);
+    }
+    options->addAction(
+        NewAction("MI_DefineChannels", "&Kanäle definieren...", &TF_Main::MI_DefineChannelsClick));
+    for (auto [name, caption] : {std::pair{"MI_BIOSSetup", "&BIOS-Setup..."},
                                  std::pair{"MI_TaskPlanerSetup", "&Task-Planer Setup..."}}) {
         QAction* action = NewAction(name, caption);
         MarkNotAvailable(*action);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <functional>
@@ -10,7 +11,9 @@
 #include "shell/ini_file.h"
 #include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_dvr_dialog.h"
+#include "ui/tf_script_editor.h"
 
 namespace recolino {
 namespace {
@@ -41,6 +44,9 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
         const std::string key = form + "." + name + ".Caption";
         EXPECT_TRUE(english.ValueExists(form, key)) << "[" << form << "] " << key;
     }
+    if (qobject_cast<const QFileDialog*>(&object) != nullptr) {
+        return;  // its inner controls are Qt's
+    }
     for (const QObject* child : object.children()) {
         ExpectCaptionsTranslated(*child, form, english);
     }
@@ -50,8 +56,13 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     test::QtTestApp();
     IniFile english;
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
+    ChannelTable channels;
     const std::function<std::unique_ptr<QWidget>()> forms[] = {
         [] { return std::make_unique<TF_DvrDialog>(); },
+        [&channels] {
+            return std::make_unique<TF_ChannelDefinition>(channels, std::function<void()>());
+        },
+        [] { return std::make_unique<TF_ScriptEditor>(ScriptEditorContext{}); },
     };
     for (const auto& create : forms) {
         const std::unique_ptr<QWidget> form = create();
