@@ -43,6 +43,8 @@ struct MainWindowContext {
     TDvrLog& log;              ///< the error page
     MainSettings& settings;    ///< read at start, written at close-down
     std::string settingsPath;  ///< lino.ini
+    /// Opens the CMOS profile dialog over the window.
+    std::function<void(QWidget& parent)> openCmosSetup = nullptr;
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -123,6 +125,9 @@ class TF_Main : public QMainWindow {
     /// The channel dialog; after it wrote the table the channel box and the list follow.
     void MI_DefineChannelsClick();
     void MI_ManualClick();
+    void MI_BIOSSetupClick();
+    /// The Task Scheduler account dialog, modally.
+    void MI_TaskPlanerSetupClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 

@@ -250,12 +250,9 @@ void TF_Main::CreateMenus() {
     }
     options->addAction(
         NewAction("MI_DefineChannels", "&Kanäle definieren...", &TF_Main::MI_DefineChannelsClick));
-    for (auto [name, caption] : {std::pair{"MI_BIOSSetup", "&BIOS-Setup..."},
-                                 std::pair{"MI_TaskPlanerSetup", "&Task-Planer Setup..."}}) {
-        QAction* action = NewAction(name, caption);
-        MarkNotAvailable(*action);
-        options->addAction(action);
-    }
+    options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));
+    options->addAction(NewAction("MI_TaskPlanerSetup", "&Task-Planer Setup...",
+                                 &TF_Main::MI_TaskPlanerSetupClick));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("MI_Help"));

@@ -8,10 +8,15 @@
 #include <functional>
 #include <memory>
 
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_cmos_ports.h"
+#include "power/cmos_access.h"
 #include "shell/ini_file.h"
+#include "support/fake_recorder_steps.h"
 #include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
 #include "ui/tf_channel_definition.h"
+#include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
 #include "ui/tf_script_editor.h"
 
@@ -54,6 +59,10 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
 
 TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     test::QtTestApp();
+    platform::FakeClock clock;
+    platform::FakeCmosPorts ports;
+    TCmosAccess cmos{ports, clock};
+    test::FakeBiosSteps bios;
     IniFile english;
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
     ChannelTable channels;
@@ -63,6 +72,9 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
             return std::make_unique<TF_ChannelDefinition>(channels, std::function<void()>());
         },
         [] { return std::make_unique<TF_ScriptEditor>(ScriptEditorContext{}); },
+        [&] {
+            return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
+        },
     };
     for (const auto& create : forms) {
         const std::unique_ptr<QWidget> form = create();
