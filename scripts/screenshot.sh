@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window (with a few jobs), the job editor and the CMOS dialog, so
-# layout faults can be seen: <build>/screenshots/main_window.png, edit_job.png and
-# cmos_dialog.png. Runs the layout test under
-# Xvfb when it is installed, else on Qt's offscreen platform.
+# Saves pictures of the main window (with a few jobs) and of the dialogs, so layout faults can
+# be seen: <build>/screenshots/main_window.png, edit_job.png, cmos_dialog.png,
+# setup_page1.png to setup_page3.png, channel_dialog.png and script_editor.png. Runs the layout
+# test under Xvfb when it is installed, else on Qt's offscreen platform.
 #   scripts/screenshot.sh [build-folder]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +20,4 @@ if command -v xvfb-run >/dev/null 2>&1; then
 else
   QT_QPA_PLATFORM=offscreen "$test_program"
 fi
-echo "Screenshots: $out_dir/main_window.png $out_dir/edit_job.png $out_dir/cmos_dialog.png"
+echo "Screenshots in $out_dir:" $(cd "$out_dir" && ls *.png)

@@ -87,7 +87,14 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
                 ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
                                QtUserPrompts()},
                               parent);
-            }};
+            },
+            MakeSetupHooks()};
+}
+
+SetupHooks RunningProgram::MakeSetupHooks() {
+    SetupHooks hooks;
+    hooks.bootEntries = [this] { return platform_.Services().bootMenu.Entries(); };
+    return hooks;
 }
 
 MainWindowCommands RunningProgram::MakeWindowCommands() {

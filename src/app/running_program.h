@@ -40,6 +40,8 @@ class RunningProgram {
     CommandContext MakeCommandContext(const std::string& ownCommandLine);
     MainWindowContext MakeWindowContext(StartupSession& session);
     MainWindowCommands MakeWindowCommands();
+    /// The settings dialog's reach into the guide, the catalogue and the boot menu.
+    SetupHooks MakeSetupHooks();
     void AcceptForwardedCommands();
     void ConnectEnding();
     void CloseDown();

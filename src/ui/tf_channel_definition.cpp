@@ -1,6 +1,7 @@
 #include "ui/tf_channel_definition.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -63,9 +64,15 @@ void TF_ChannelDefinition::CreateControls() {
     connect(ok, &QPushButton::clicked, this, &TF_ChannelDefinition::B_OKClick);
     connect(cancel, &QPushButton::clicked, this, &TF_ChannelDefinition::B_AbbrechenClick);
 
+    // The name heading stands above the names: after the number's five places, the fifteen
+    // blanks and the parenthesis of an entry.
+    QLabel* numberHeading = NewLabel("L_Number", "Nummer", this);
+    const QFontMetrics entryFont(lbChannels_->font());
+    numberHeading->setMinimumWidth(entryFont.horizontalAdvance(QString(21, QLatin1Char(' '))) +
+                                   lbChannels_->frameWidth() + 4);
     auto* headings = new QHBoxLayout;
-    headings->addWidget(NewLabel("L_Number", "Nummer", this));
-    headings->addSpacing(40);
+    headings->setSpacing(0);
+    headings->addWidget(numberHeading);
     headings->addWidget(NewLabel("L_Name", "Bezeichnung", this), 1);
     auto* editButtons = new QVBoxLayout;
     for (QPushButton* button : {add, bEdit_, bDelete_}) {

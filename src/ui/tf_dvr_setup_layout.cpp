@@ -21,7 +21,7 @@ namespace recolino {
 
 namespace {
 
-constexpr QSize kFixedSize(640, 462);
+constexpr QSize kMinimumPageSize(620, 400);
 const QStringList kExpireDays = {"0", "7", "14", "21", "30", "60", "90"};
 const QStringList kMarginItems = {"2", "3", "5", "8", "10", "15", "20", "30"};
 
@@ -72,11 +72,13 @@ void TF_DVRSetup::CreateControls() {
     pages->addTab(CreateProgramPage(), QStringLiteral("Programm"));
     pages->addTab(CreateRecordingPage(), QStringLiteral("Aufnahme"));
     pages->addTab(CreateGuidePage(), QStringLiteral("EPGs"));
+    pages->setMinimumSize(kMinimumPageSize);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages, 1);
     layout->addWidget(CreateBottomRow());
+    // A fixed size, as large as the pages need with this desktop's fonts.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectRules();
-    setFixedSize(kFixedSize);
 }
 
 QFileDialog* TF_DVRSetup::NewFileDialog(const char* name, const char* title,
@@ -132,25 +134,27 @@ QWidget* TF_DVRSetup::CreateProgramPage() {
 
     auto* grid = new QGridLayout;
     grid->addWidget(NewLabel("L_AutoStart", "Autostart:", page), 0, 0);
-    grid->addLayout(Row({cbAutoStart_, chkChanListNamesOnly_, chkMinimizeToTray_}), 0, 1);
-    grid->addWidget(NewLabel("L_CTimeStartRecording", "Hinweis vor Aufnahmestart:", page), 1, 0);
-    grid->addLayout(Row({eCTimeStartRecording_, NewLabel("L_Seconds1", "s", page)}), 1, 1);
+    grid->addLayout(Row({cbAutoStart_}), 0, 1);
+    grid->addWidget(chkChanListNamesOnly_, 1, 0);
+    grid->addWidget(chkMinimizeToTray_, 1, 1);
+    grid->addWidget(NewLabel("L_CTimeStartRecording", "Hinweis vor Aufnahmestart:", page), 2, 0);
+    grid->addLayout(Row({eCTimeStartRecording_, NewLabel("L_Seconds1", "s", page)}), 2, 1);
     grid->addWidget(NewLabel("L_CTimeShutDown",
                              "Hinweis vor Shutdown, Ruhezustand, Standby und  Neustart:", page),
-                    2, 0);
-    grid->addLayout(Row({eCTimeShutDown_, NewLabel("L_Seconds2", "s", page)}), 2, 1);
-    grid->addWidget(NewLabel("L_Logfile", "Log-Datei:", page), 3, 0);
-    grid->addLayout(Row({eLogfile_, NewBrowseButton("B_BrowseLogfile", "Durchsuchen...", page,
-                                                    odLogfile_, eLogfile_)},
-                        0),
-                    3, 1);
-    grid->addLayout(
-        Row({chkDvrLog_, NewLabel("L_MaxLogSize", "max. Größe:", page), eMaxLogSize_,
-             NewLabel("L_kB", "kB", page),
-             NewLabel("L_MaxErrorEntries", "max. Einträge im ErrorLog:", page), eMaxErrorEntries_}),
-        4, 0, 1, 2);
+                    3, 0);
+    grid->addLayout(Row({eCTimeShutDown_, NewLabel("L_Seconds2", "s", page)}), 3, 1);
+    grid->setColumnStretch(1, 1);
+    auto* logRow =
+        Row({NewLabel("L_Logfile", "Log-Datei:", page), eLogfile_,
+             NewBrowseButton("B_BrowseLogfile", "Durchsuchen...", page, odLogfile_, eLogfile_)},
+            1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(grid);
+    layout->addLayout(logRow);
+    layout->addLayout(Row({chkDvrLog_, NewLabel("L_MaxLogSize", "max. Größe:", page), eMaxLogSize_,
+                           NewLabel("L_kB", "kB", page),
+                           NewLabel("L_MaxErrorEntries", "max. Einträge im ErrorLog:", page),
+                           eMaxErrorEntries_}));
     layout->addWidget(CreateCataloguePanel(page), 1);
     return page;
 }
@@ -255,16 +259,14 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     grid->addWidget(lTuner_, 0, 0);
     grid->addWidget(eTuner_, 0, 1);
     grid->addWidget(bBrowseTuner_, 0, 2);
-    grid->addWidget(chkDontUseTunerSoft_, 1, 1);
-    grid->addWidget(cbTunerScript_, 2, 1);
-    grid->addWidget(bEditTunerScript_, 2, 2);
-    grid->addWidget(NewLabel("L_CapSoft", "Capture Software:", panel), 3, 0);
-    grid->addWidget(eCapSoft_, 3, 1);
+    grid->addLayout(Row({chkDontUseTunerSoft_, cbTunerScript_}, 1), 1, 1);
+    grid->addWidget(bEditTunerScript_, 1, 2);
+    grid->addWidget(NewLabel("L_CapSoft", "Capture Software:", panel), 2, 0);
+    grid->addWidget(eCapSoft_, 2, 1);
     grid->addWidget(
-        NewBrowseButton("B_BrowseCapSoft", "Durchsuchen...", panel, odCapSoft_, eCapSoft_), 3, 2);
-    grid->addWidget(chkDontMinimizeCapSoft_, 4, 1);
-    grid->addWidget(cbCaptureScript_, 5, 1);
-    grid->addWidget(editCapture, 5, 2);
+        NewBrowseButton("B_BrowseCapSoft", "Durchsuchen...", panel, odCapSoft_, eCapSoft_), 2, 2);
+    grid->addLayout(Row({chkDontMinimizeCapSoft_, cbCaptureScript_}, 1), 3, 1);
+    grid->addWidget(editCapture, 3, 2);
     QGroupBox* os = NewGroup("GB_OS", "Einstellungen für Flag [a]:", panel);
     auto* osGrid = new QGridLayout(os);
     osGrid->addWidget(NewLabel("L_PrimaryOS", "Primär Betriebssystem:", os), 0, 0);
@@ -272,7 +274,7 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     osGrid->addWidget(NewLabel("L_SecondaryOS", "Sekundär Betriebssystem:", os), 1, 0);
     osGrid->addWidget(cbSecondaryOs_, 1, 1);
     osGrid->setColumnStretch(1, 1);
-    grid->addWidget(os, 6, 0, 1, 3);
+    grid->addWidget(os, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return panel;
 }

@@ -61,8 +61,45 @@ void TF_Main::CreateDialogs() {
                                              : ScriptSimulation{};
          }},
         this);
+    dvrSetup_ = new TF_DVRSetup(*dvr_, context_.settings, context_.log, MakeSetupHooks(), this);
     editJob_->DefineChannels = [this] { return channelDefinition_->Execute(); };
     editJob_->EditScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+}
+
+SetupHooks TF_Main::MakeSetupHooks() {
+    SetupHooks hooks = context_.setupHooks;
+    hooks.setTrayIcon = [this](bool on) { on ? CreateTrayIcon() : DestroyTrayIcon(); };
+    hooks.translateAll = [this] {
+        TranslateAllForms();
+        helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
+        UpdateStateDisplay(dvr_->State());
+    };
+    hooks.taskSchedulerReady = [this] { return context_.settings.UseTaskScheduler; };
+    hooks.setUpTaskScheduler = [this] {
+        MI_TaskPlanerSetupClick();
+        return context_.settings.UseTaskScheduler;
+    };
+    hooks.cmosProfileSelected = [this] {
+        return !context_.bios.CmosProfiles().SelectedName.empty();
+    };
+    hooks.selectCmosProfile = [this] {
+        MI_BIOSSetupClick();
+        return !context_.bios.CmosProfiles().SelectedName.empty();
+    };
+    hooks.editScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+    hooks.saveSettings = [this] { SaveAllSettings(); };
+    return hooks;
+}
+
+void TF_Main::SaveAllSettings() {
+    SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+    dvr_->SaveSettings();
+}
+
+void TF_Main::MI_SettingsClick() {
+    dvrSetup_->Execute();
+    GetChannels();
+    UpdateJobListView();
 }
 
 void TF_Main::MI_DefineChannelsClick() {
@@ -121,7 +158,10 @@ void TF_Main::ActivateEvent() {
     // Once only: a restore from the tray activates the window again and must not minimise it.
     activatedOnce_ = true;
     const bool firstRun = !FileExists(context_.settingsPath);
-    if (!firstRun && commands_.startMinimized && commands_.startMinimized()) {
+    if (firstRun) {
+        // After the activation has been handled: the dialog runs its own event loop.
+        QMetaObject::invokeMethod(this, &TF_Main::MI_SettingsClick, Qt::QueuedConnection);
+    } else if (commands_.startMinimized && commands_.startMinimized()) {
         MinimizeToTray();
     }
     if (commands_.acceptForwardedCommands) {

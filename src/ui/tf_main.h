@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/script_simulation.h"
+#include "ui/tf_dvr_setup.h"
 
 class QAbstractScrollArea;
 class QAction;
@@ -31,6 +32,7 @@ class TDVR;
 class TDvrLog;
 class TDvrJob;
 class TF_ChannelDefinition;
+class TF_DVRSetup;
 class TF_EditJob;
 class TF_ScriptEditor;
 struct MainSettings;
@@ -45,6 +47,9 @@ struct MainWindowContext {
     std::string settingsPath;  ///< lino.ini
     /// Opens the CMOS profile dialog over the window.
     std::function<void(QWidget& parent)> openCmosSetup = nullptr;
+    /// The settings dialog's reach into the guide, the catalogue and the boot menu; the window
+    /// adds what it does itself (tray icon, translation, the other dialogs, saving).
+    SetupHooks setupHooks = {};
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -107,6 +112,7 @@ class TF_Main : public QMainWindow {
     TF_EditJob& EditJob() { return *editJob_; }
     TF_ChannelDefinition& ChannelDefinition() { return *channelDefinition_; }
     TF_ScriptEditor& ScriptEditor() { return *scriptEditor_; }
+    TF_DVRSetup& DvrSetup() { return *dvrSetup_; }
     const std::string& StatusText() const { return statusText_; }
     const std::string& CurrentIconName() const { return iconName_; }
     bool MinimizedToTray() const { return minimizedToTray_; }
@@ -122,6 +128,8 @@ class TF_Main : public QMainWindow {
     void ChkB_DontShutdownClick();
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
+    /// The settings dialog; the channel boxes and the list follow what it changed.
+    void MI_SettingsClick();
     /// The channel dialog; after it wrote the table the channel box and the list follow.
     void MI_DefineChannelsClick();
     void MI_ManualClick();
@@ -138,6 +146,8 @@ class TF_Main : public QMainWindow {
 
   private:
     void CreateDialogs();
+    SetupHooks MakeSetupHooks();
+    void SaveAllSettings();
 
     // Layout (tf_main_layout.cpp).
     void CreateControls();
@@ -187,6 +197,7 @@ class TF_Main : public QMainWindow {
     TF_EditJob* editJob_ = nullptr;
     TF_ChannelDefinition* channelDefinition_ = nullptr;
     TF_ScriptEditor* scriptEditor_ = nullptr;
+    TF_DVRSetup* dvrSetup_ = nullptr;
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;

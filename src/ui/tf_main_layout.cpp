@@ -242,12 +242,11 @@ void TF_Main::CreateMenus() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Optionen"));
     options->setObjectName(QStringLiteral("MI_Options"));
     options->setToolTipsVisible(true);
-    for (auto [name, caption] : {std::pair{"MI_Settings", "&Grundeinstellungen...."},
-                                 std::pair{"MI_Autorecording", "&Autoaufzeichnung..."}}) {
-        QAction* action = NewAction(name, caption);
-        MarkNotAvailable(*action);
-        options->addAction(action);
-    }
+    options->addAction(
+        NewAction("MI_Settings", "&Grundeinstellungen....", &TF_Main::MI_SettingsClick));
+    QAction* autoRecording = NewAction("MI_Autorecording", "&Autoaufzeichnung...");
+    MarkNotAvailable(*autoRecording);
+    options->addAction(autoRecording);
     options->addAction(
         NewAction("MI_DefineChannels", "&Kanäle definieren...", &TF_Main::MI_DefineChannelsClick));
     options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));

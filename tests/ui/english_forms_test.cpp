@@ -18,7 +18,9 @@
 #include "ui/tf_channel_definition.h"
 #include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
+#include "ui/tf_dvr_setup.h"
 #include "ui/tf_script_editor.h"
+#include "ui/ui_test_recorder.h"
 
 namespace recolino {
 namespace {
@@ -66,12 +68,18 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     IniFile english;
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
     ChannelTable channels;
+    test::UiTestRecorder r;
+    const std::unique_ptr<TDVR> recorder = r.MakeRecorder();
     const std::function<std::unique_ptr<QWidget>()> forms[] = {
         [] { return std::make_unique<TF_DvrDialog>(); },
         [&channels] {
             return std::make_unique<TF_ChannelDefinition>(channels, std::function<void()>());
         },
         [] { return std::make_unique<TF_ScriptEditor>(ScriptEditorContext{}); },
+        [&] {
+            return std::make_unique<TF_DVRSetup>(*recorder, r.mainSettings, r.env.Log(),
+                                                 SetupHooks{});
+        },
         [&] {
             return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
         },

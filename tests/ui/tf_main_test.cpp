@@ -396,11 +396,19 @@ TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesWaitForTheFir
     EXPECT_EQ(seen.commandLines, std::vector<std::string>{""}) << "empty: the own command line";
     EXPECT_EQ(seen.accepts, 0);
 
-    // First run (no lino.ini yet): the window stays up despite -minimize.
+    // First run (no lino.ini yet): the window stays up despite -minimize and the settings
+    // dialog opens once the activation has been handled.
     window->ActivateEvent();
     window->ActivateEvent();
     EXPECT_EQ(seen.accepts, 1);
     EXPECT_FALSE(window->MinimizedToTray());
+    int settingsShown = 0;
+    QTimer::singleShot(0, window.get(), [&] {
+        settingsShown += window->DvrSetup().isVisible() ? 1 : 0;
+        window->DvrSetup().reject();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settingsShown, 1);
 }
 
 TEST_F(MainWindowTest, MinimizeStartsMinimizedOnceAndWithoutTrayKeepsTheWindow) {
