@@ -8,16 +8,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir="${1:-build}"
-cmake --build "$build_dir" --target ui_main_window_screenshot_test
+cmake --build "$build_dir" --target ui_main_window_screenshot_test ui_tf_auto_recording_test
 out_dir="$build_dir/screenshots"
 mkdir -p "$out_dir"
 export RECOLINO_SCREENSHOT_DIR
 RECOLINO_SCREENSHOT_DIR="$(cd "$out_dir" && pwd)"
-test_program="$build_dir/tests/ui_main_window_screenshot_test"
 
-if command -v xvfb-run >/dev/null 2>&1; then
-  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$test_program"
-else
-  QT_QPA_PLATFORM=offscreen "$test_program"
-fi
-echo "Screenshots in $out_dir:" $(cd "$out_dir" && ls *.png)
+run_layout_test() {
+  if command -v xvfb-run >/dev/null 2>&1; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  else
+    QT_QPA_PLATFORM=offscreen "$@"
+  fi
+}
+run_layout_test "$build_dir/tests/ui_main_window_screenshot_test"
+run_layout_test "$build_dir/tests/ui_tf_auto_recording_test" --gtest_filter='*Layout*'
+echo "Screenshots in $out_dir:" && ls "$out_dir"

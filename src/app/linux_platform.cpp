@@ -4,6 +4,7 @@
 #include "platform/linux/logind_power_api.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_timer.h"
+#include "ui/qt_ui_dispatcher.h"
 
 #include <cstdlib>
 #include <utility>
@@ -84,6 +85,7 @@ struct LinuxPlatform::Parts {
     platform::SystemdWakeTaskApi wakeTasks;
     platform::DmiSystemInfo systemInfo;
     platform::XdgAutostart autostart;
+    QtUiDispatcher dispatcher;
 };
 
 LinuxPlatform::LinuxPlatform(std::string executablePath)
@@ -96,7 +98,8 @@ PlatformServices LinuxPlatform::Services() {
     Parts& p = *parts_;
     return {p.clock,     p.timer,      p.processes, p.windows,          p.keyboard,
             p.mixer,     p.registry,   p.power,     p.bootMenu,         p.helper.cmosPorts,
-            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_};
+            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_,
+            p.dispatcher};
 }
 
 }  // namespace recolino

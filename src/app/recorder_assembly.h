@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/guide_factory.h"
 #include "app/late_bound_steps.h"
 #include "control/disk_wake_up.h"
 #include "core/dvr.h"
@@ -23,10 +24,12 @@ class ProcessApi;
 class Registry;
 class SystemInfo;
 class WakeTaskApi;
+class UiDispatcher;
 class WindowApi;
 }  // namespace platform
 
 class AutostartEntry;
+class TAutoRecording;
 class TPowerActions;
 class TunerCaptureControl;
 class TWakeUp;
@@ -49,6 +52,7 @@ struct PlatformServices {
     platform::Autostart& autostart;
     DiskWakeUp::DriveOf driveOf;  ///< a folder's mount point, for the disk wake-up
     std::string programPath;      ///< the executable the autostart entry starts
+    platform::UiDispatcher& ui;   ///< receives the end of each guide update
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -68,6 +72,8 @@ class RecorderAssembly {
 
     PowerSteps& Power();
     BiosSteps& Bios() { return bios_; }
+    /// Makes the guide the settings ask for (the settings dialog replaces it this way).
+    GuideFactory& Guides() { return guides_; }
     /// The CMOS port access; -RemoveIodriver removes its driver.
     TCmosAccess& Cmos() { return cmos_; }
 
@@ -79,6 +85,7 @@ class RecorderAssembly {
     TCmosAccess cmos_;
     TBiosProfiles bios_;
     TBiosAlarm biosAlarm_;
+    RecorderGuideFactory guides_;
     LateCaptureSteps lateCapture_;
     LatePowerSteps latePower_;
     LateWakeUpSteps lateWakeUp_;
@@ -87,6 +94,7 @@ class RecorderAssembly {
     std::unique_ptr<TWakeUp> wakeUp_;
     std::unique_ptr<TPowerActions> power_;
     std::unique_ptr<TunerCaptureControl> capture_;
+    std::unique_ptr<TAutoRecording> autoRecording_;
     std::unique_ptr<TDVR> recorder_;  ///< last, so that it goes before the steps it calls
 };
 

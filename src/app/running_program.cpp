@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "app/window_close_watch.h"
 #include "core/dvr.h"
 #include "core/dvr_job_list.h"
+#include "epg/epg.h"
 #include "shell/dvr_log.h"
 #include "shell/paths.h"
 #include "shell/text_file.h"
+#include "shell/translator.h"
 #include "ui/tf_csgui.h"
 
 namespace recolino {
@@ -36,6 +39,7 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
       shutDown_([this] { CloseDown(); }),
       signals_([this](int) { shutDown_.Request(); }) {
     window_->SetCommands(MakeWindowCommands());
+    guideDirectMode_ = window_->Dvr().Settings.TvMovieDirectMode;
     RemoveFilesLeftByACrash(session);
 }
 
@@ -92,8 +96,37 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
 }
 
 SetupHooks RunningProgram::MakeSetupHooks() {
+    // Called while the window is made: the hooks reach the recorder through it, later.
     SetupHooks hooks;
     hooks.bootEntries = [this] { return platform_.Services().bootMenu.Entries(); };
+    hooks.databaseAvailable = [] { return true; };  // SQLite is part of the program
+    hooks.currentGuide = [this] {
+        const TDVR& dvr = window_->Dvr();
+        if (dvr.Epg() == nullptr) {
+            return GuideState{};
+        }
+        const bool tvMovie = dvr.Settings.EPG == "TvMovie";
+        return GuideState{tvMovie ? GuideKind::TvMovie : GuideKind::NxTvEpg, guideDirectMode_};
+    };
+    hooks.createGuide = [this](GuideKind kind, const std::string&) {
+        TDVR& dvr = window_->Dvr();
+        const GuideSource source =
+            kind == GuideKind::TvMovie ? GuideSource::TvMovie : GuideSource::NxTvEpg;
+        std::unique_ptr<GuideSteps> guide = assembly_.Guides().MakeGuide(dvr, source);
+        if (!guide) {
+            throw std::runtime_error(TL("Dvr.Error.EpgSourceMissing",
+                                        "Diese EPG-Quelle ist nicht verfügbar - EPG wurde "
+                                        "deaktiviert"));
+        }
+        dvr.SetEpg(std::move(guide));
+        guideDirectMode_ = dvr.Settings.TvMovieDirectMode;
+    };
+    hooks.removeGuide = [this] { window_->Dvr().SetEpg(nullptr); };
+    hooks.refreshGuide = [this](const std::string& databaseFile) {
+        if (auto* guide = dynamic_cast<TEPG*>(window_->Dvr().Epg())) {
+            guide->SetDatabaseFile(databaseFile);
+        }
+    };
     return hooks;
 }
 

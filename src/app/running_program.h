@@ -50,6 +50,7 @@ class RunningProgram {
     platform::InstanceMessage ownMessage_;
     std::string executablePath_;
     platform::PosixCommandRunner runner_;  ///< outside tools the window's checks run
+    bool guideDirectMode_ = false;         ///< the TV Movie guide in use reads the file directly
     LinuxPlatform platform_;
     QtMessageDialogs dialogs_;
     ScopedMessageDialogs attachedDialogs_;

@@ -5,6 +5,7 @@
 #include "core/deleted_filter_jobs.h"
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
+#include "core/odbc_init_error.h"
 #include "core/reschedule.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
@@ -41,6 +42,7 @@ TDVR::TDVR(std::string settingsPath, RecorderServices services)
 
 TDVR::~TDVR() {
     services_.timer.Stop();
+    guide_.reset();  // ends its worker before anything it reads goes
     SaveSettings();
     jobs_.reset();  // writes joblist.lst
 }
@@ -73,9 +75,24 @@ void TDVR::NotifyEpgEndUpdate() {
     }
     MarkJobDone();
     NotifyStateChange(DVR_NT_EpgUpdateDone);
+    CheckFilters();
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::CheckFilters() {
     if (autoRecording_)
         autoRecording_->CheckFilters();
-    SetState(DVR_ST_Idle);
+}
+
+void TDVR::SetEpg(std::unique_ptr<GuideSteps> guide) {
+    if (guide && guide->Owner() != this)
+        throw std::logic_error("Error in TDVR.DvrClasses.SetEpg: not Owner");
+    guide_ = std::move(guide);
+    if (state_ == DVR_ST_UpdatingEpg) {
+        // The replaced guide's run ended without its notification: the job is over.
+        MarkJobDone();
+        SetState(DVR_ST_Idle);
+    }
 }
 
 bool TDVR::RescheduleJob(TDvrJob& job, bool force) {
@@ -252,7 +269,7 @@ void TDVR::StartGuideUpdate() {
         SetState(DVR_ST_Idle);
         return;
     }
-    if (!guide_->StartUpdate()) {
+    if (!StartGuideRun()) {
         // The guide refused because an update still runs: never stay busy.
         LogError(TL("DVR.Error.EpgUpdateAlreadyRunning",
                     "EPG Update läuft bereits - Update-Job wurde gelöscht"));
@@ -261,6 +278,15 @@ void TDVR::StartGuideUpdate() {
         return;
     }
     SetState(DVR_ST_UpdatingEpg);
+}
+
+bool TDVR::StartGuideRun() {
+    try {
+        return guide_->StartUpdate();
+    } catch (const std::logic_error& error) {
+        LogError(error.what());
+        return false;
+    }
 }
 
 platform::ModalResult TDVR::ConfirmRecording(const TDvrJob& head) {
@@ -369,9 +395,17 @@ std::string TDVR::GetBiosName() {
     return services_.bios.GetBiosName();
 }
 
-void TDVR::CreateGuide(GuideSource) {
-    // No programme guide can be built into this version yet: the EPG setting is kept as it
-    // was read and written back unchanged, and update jobs are dropped with their error line.
+void TDVR::CreateGuide(GuideSource source) {
+    try {
+        if (!IsDatabaseUseEnabled())
+            throw EOdbcInitError(TL("Dvr.Error.OdbcInit", "Fehler bei DB-Treiber Initialisierung"));
+        SetEpg(services_.guides ? services_.guides->MakeGuide(*this, source) : nullptr);
+    } catch (const EOdbcInitError& error) {
+        SetEpg(nullptr);
+        DisableDatabaseUse();
+        LogError(std::string(error.what()) + " - " +
+                 TL("Dvr.Msg.EpgDisabled", "EPG wurde deaktiviert"));
+    }
 }
 
 TDvrJob& TDVR::Head() {

@@ -37,6 +37,7 @@ struct RecorderServices {
     WakeUpSteps& wakeUp;
     AutostartSteps& autostart;
     BiosSteps& bios;
+    GuideFactory* guides = nullptr;  ///< none: no programme guide in this run
 };
 
 /// The recorder: owns the job list, the channel table, the filters and the settings, and runs
@@ -71,9 +72,13 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     /// The one-second tick.
     void Tick();
 
-    /// Connects the programme guide (none: update jobs are dropped with an error).
-    void SetGuide(GuideSteps* guide) { guide_ = guide; }
+    /// Installs the programme guide (none: update jobs are dropped with an error), destroying
+    /// the previous one. A guide made for another recorder is refused (std::logic_error).
+    void SetEpg(std::unique_ptr<GuideSteps> guide);
+    GuideSteps* Epg() const { return guide_.get(); }
     void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
+    /// Turns guide entries matching the filters into jobs (nothing without auto-recording).
+    void CheckFilters();
 
     /// Writes the recorder's part of the settings file now (settings and channel dialogs).
     void SaveSettings();
@@ -118,6 +123,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void TickMissedJobs(TickDecision& decision);
     void TickDueJob(TickDecision& decision);
     void StartGuideUpdate();
+    bool StartGuideRun();
     platform::ModalResult ConfirmRecording(const TDvrJob& head);
     void StartRecording(TickDecision& decision, const HeadSnapshot& due);
     HeadSnapshot SnapshotHead();
@@ -145,7 +151,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     int state_ = DVR_ST_Busy;
     bool startingHead_ = false;  ///< between a confirmed start and StartRec's end
     std::unique_ptr<TDvrJobList> jobs_;
-    GuideSteps* guide_ = nullptr;
+    std::unique_ptr<GuideSteps> guide_;
     AutoRecordingSteps* autoRecording_ = nullptr;
 };
 

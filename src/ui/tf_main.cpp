@@ -24,6 +24,7 @@
 #include "shell/translator.h"
 #include "ui/channel_box.h"
 #include "ui/form_translation.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
 #include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
@@ -49,6 +50,7 @@ TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* 
 void TF_Main::CreateDialogs() {
     editJob_ = new TF_EditJob(
         {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
+    guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
     channelDefinition_ = new TF_ChannelDefinition(
         dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
     scriptEditor_ = new TF_ScriptEditor(
@@ -71,7 +73,7 @@ SetupHooks TF_Main::MakeSetupHooks() {
     hooks.setTrayIcon = [this](bool on) { on ? CreateTrayIcon() : DestroyTrayIcon(); };
     hooks.translateAll = [this] {
         TranslateAllForms();
-        helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
+        helpFile_ = ManualPath(LanguageFile());
         UpdateStateDisplay(dvr_->State());
     };
     hooks.taskSchedulerReady = [this] { return context_.settings.UseTaskScheduler; };

@@ -35,6 +35,7 @@ class TF_ChannelDefinition;
 class TF_DVRSetup;
 class TF_EditJob;
 class TF_ScriptEditor;
+class GuideBroadcasts;
 struct MainSettings;
 struct StateLook;
 
@@ -136,6 +137,8 @@ class TF_Main : public QMainWindow {
     void MI_BIOSSetupClick();
     /// The Task Scheduler account dialog, modally.
     void MI_TaskPlanerSetupClick();
+    /// Opens the auto-recording dialog (asking to set up a guide first when there is none).
+    void MI_AutorecordingClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 
@@ -171,6 +174,7 @@ class TF_Main : public QMainWindow {
 
     // Jobs (tf_main_jobs.cpp).
     void NewJob();
+    void ConnectGuide();
     void DeleteJobsOfType(int selectedRow);
     bool CanDeleteRow(int row) const;
     void SelectJobRow(int row);
@@ -198,6 +202,7 @@ class TF_Main : public QMainWindow {
     TF_ChannelDefinition* channelDefinition_ = nullptr;
     TF_ScriptEditor* scriptEditor_ = nullptr;
     TF_DVRSetup* dvrSetup_ = nullptr;
+    std::unique_ptr<GuideBroadcasts> guideBroadcasts_;  ///< the editor's broadcasts
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;

@@ -20,12 +20,18 @@
 #include "shell/strings.h"
 #include "shell/translator.h"
 #include "ui/channel_box.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
 #include "ui/job_rows.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 
 namespace recolino {
+
+void TF_Main::ConnectGuide() {
+    // The guide can come and go with the settings; the editor shows its panel only with one.
+    editJob_->SetBroadcastSource(guideBroadcasts_->Available() ? guideBroadcasts_.get() : nullptr);
+}
 
 void TF_Main::B_NewJobClick() {
     NewJob();
@@ -34,6 +40,7 @@ void TF_Main::B_NewJobClick() {
 void TF_Main::NewJob() {
     auto job = std::make_unique<TDvrJob>();
     int index = -1;
+    ConnectGuide();
     if (editJob_->Execute(*job, false)) {
         TDvrJobList& jobs = dvr_->JobList();
         index = jobs.Add(job.get());  // -1: it collides, is logged and dropped; saved otherwise
@@ -61,6 +68,7 @@ void TF_Main::B_EditJobClick() {
         return;
     }
     TDvrJob& job = jobs.Job(row);
+    ConnectGuide();
     if (editJob_->Execute(job, true)) {
         jobs.ResolveCollisions(job);  // guide updates in the way move; the editor checked the rest
         jobs.SaveJobs();

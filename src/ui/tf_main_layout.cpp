@@ -1,4 +1,6 @@
 // The main window's controls, menus and timers.
+#include <string_view>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -244,9 +246,8 @@ void TF_Main::CreateMenus() {
     options->setToolTipsVisible(true);
     options->addAction(
         NewAction("MI_Settings", "&Grundeinstellungen....", &TF_Main::MI_SettingsClick));
-    QAction* autoRecording = NewAction("MI_Autorecording", "&Autoaufzeichnung...");
-    MarkNotAvailable(*autoRecording);
-    options->addAction(autoRecording);
+    options->addAction(
+        NewAction("MI_Autorecording", "&Autoaufzeichnung...", &TF_Main::MI_AutorecordingClick));
     options->addAction(
         NewAction("MI_DefineChannels", "&Kanäle definieren...", &TF_Main::MI_DefineChannelsClick));
     options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));

@@ -253,10 +253,9 @@ TEST_F(DvrTest, AWeeklyJobMissedForThreeWeeksIsReportedOnceAndMovesPastNow) {
 }
 
 TEST_F(DvrTest, StopDuringAGuideUpdateCancelsAtTheNextTickAndEndsOnlyWhenTheThreadReports) {
-    test::FakeGuideSteps guide(calls);
     test::FakeAutoRecordingSteps autoRecording(calls);
     Create();
-    dvr->SetGuide(&guide);
+    dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
     dvr->SetAutoRecording(&autoRecording);
     AddJob(0, "u1", At(20, 0), At(20, 30));
     RunUntil(At(20, 0));
@@ -278,15 +277,31 @@ TEST_F(DvrTest, StopDuringAGuideUpdateCancelsAtTheNextTickAndEndsOnlyWhenTheThre
     EXPECT_THROW(dvr->NotifyEpgEndUpdate(), std::logic_error);
 }
 
+TEST_F(DvrTest, InstallsOnlyAGuideMadeForItself) {
+    Create();
+    const StepCalls otherRecorder;  // any other address stands for another recorder
+    try {
+        dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(
+            calls, reinterpret_cast<const TDVR*>(&otherRecorder)));
+        ADD_FAILURE() << "installed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Error in TDVR.DvrClasses.SetEpg: not Owner");
+    }
+    EXPECT_EQ(dvr->Epg(), nullptr);
+    dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
+    EXPECT_NE(dvr->Epg(), nullptr);
+}
+
 TEST_F(DvrTest, GuideUpdateJobsWithoutAGuideOrRefusedAreDroppedAndNeverLeaveTheRecorderBusy) {
-    test::FakeGuideSteps guide(calls);
-    guide.startSucceeds = false;
     for (bool withGuide : {false, true}) {
         SCOPED_TRACE(withGuide);
         clock.Set(At(19, 0));
         Create();
-        if (withGuide)
-            dvr->SetGuide(&guide);
+        if (withGuide) {
+            auto guide = std::make_unique<test::FakeGuideSteps>(calls, dvr.get());
+            guide->startSucceeds = false;
+            dvr->SetEpg(std::move(guide));
+        }
         AddJob(0, "u1", At(20, 0), At(20, 30));
         RunUntil(At(20, 0));
         EXPECT_EQ(dvr->State(), DVR_ST_Idle);

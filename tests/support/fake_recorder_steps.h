@@ -75,15 +75,17 @@ class FakeWakeUpSteps : public WakeUpSteps {
 
 class FakeGuideSteps : public GuideSteps {
   public:
-    explicit FakeGuideSteps(StepCalls& calls) : calls_(calls) {}
+    FakeGuideSteps(StepCalls& calls, const TDVR* owner) : calls_(calls), owner_(owner) {}
 
     bool StartUpdate() override;
     void CancelUpdate() override { calls_.Add("CancelUpdate"); }
+    const TDVR* Owner() const override { return owner_; }
 
     bool startSucceeds = true;
 
   private:
     StepCalls& calls_;
+    const TDVR* owner_;
 };
 
 class FakeAutoRecordingSteps : public AutoRecordingSteps {

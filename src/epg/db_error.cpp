@@ -1,0 +1,11 @@
+#include "epg/db_error.h"
+
+namespace recolino {
+
+DbError::DbError(std::string_view engineMessage)
+    : std::runtime_error("[Recolino][SQLite] " + std::string(engineMessage)) {}
+
+DbNotADatabase::DbNotADatabase(std::string_view engineMessage, std::string movedTo)
+    : DbError(engineMessage), movedTo_(std::move(movedTo)) {}
+
+}  // namespace recolino
