@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/addon_registration.h"
 #include "app/command_line_conventions.h"
 #include "app/executable_path.h"
 #include "app/linux_platform.h"
@@ -50,8 +51,9 @@ void Uninstall(StartupSession& session, const std::string& executablePath) {
     HelperServices helper(executablePath);
     TCmosAccess cmos(helper.cmosPorts, session.LogClock());
     platform::UnixInstanceChannel channel(InstanceOptions());
-    // The guide program's add-on registration is not part of this build: nothing to remove.
-    const UninstallSteps steps{{}, [&cmos] { cmos.RemoveIoDriver(); }};
+    WineClickFinder clickFinder = WineClickFinderFor(helper.runner, executablePath);
+    const UninstallSteps steps{[&clickFinder] { clickFinder.Remove(); },
+                               [&cmos] { cmos.RemoveIoDriver(); }};
     RunUninstall(steps, channel, ResolvePath(session.Settings().RecDBFile));
 }
 

@@ -75,6 +75,8 @@ class RecorderAssembly {
 
     PowerSteps& Power();
     BiosSteps& Bios() { return bios_; }
+    /// Makes the guide the settings ask for (the settings dialog replaces it this way).
+    GuideFactory& Guides() { return guides_; }
     /// The CMOS port access; -RemoveIodriver removes its driver.
     TCmosAccess& Cmos() { return cmos_; }
 

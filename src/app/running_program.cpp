@@ -3,16 +3,20 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "app/addon_registration.h"
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
 #include "core/dvr.h"
 #include "core/dvr_job_list.h"
+#include "epg/epg.h"
 #include "shell/dvr_log.h"
 #include "shell/paths.h"
 #include "shell/text_file.h"
+#include "shell/translator.h"
 #include "ui/tf_csgui.h"
 
 namespace recolino {
@@ -21,6 +25,7 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
                                platform::InstanceMessage ownMessage,
                                const std::string& executablePath)
     : ownMessage_(std::move(ownMessage)),
+      executablePath_(executablePath),
       platform_(executablePath),
       dialogs_([this] {
           if (window_)
@@ -34,6 +39,7 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
       shutDown_([this] { CloseDown(); }),
       signals_([this](int) { shutDown_.Request(); }) {
     window_->SetCommands(MakeWindowCommands());
+    guideDirectMode_ = window_->Dvr().Settings.TvMovieDirectMode;
     RemoveFilesLeftByACrash(session);
 }
 
@@ -85,13 +91,54 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
                 ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
                                QtUserPrompts()},
                               parent);
-            }};
+            },
+            MakeSetupHooks()};
+}
+
+SetupHooks RunningProgram::MakeSetupHooks() {
+    // Called while the window is made: the hooks reach the recorder through it, later.
+    SetupHooks hooks;
+    hooks.bootEntries = [this] { return platform_.Services().bootMenu.Entries(); };
+    hooks.databaseAvailable = [] { return true; };  // SQLite is part of the program
+    hooks.currentGuide = [this] {
+        const TDVR& dvr = window_->Dvr();
+        if (dvr.Epg() == nullptr) {
+            return GuideState{};
+        }
+        const bool tvMovie = dvr.Settings.EPG == "TvMovie";
+        return GuideState{tvMovie ? GuideKind::TvMovie : GuideKind::NxTvEpg, guideDirectMode_};
+    };
+    hooks.createGuide = [this](GuideKind kind, const std::string&) {
+        TDVR& dvr = window_->Dvr();
+        const GuideSource source =
+            kind == GuideKind::TvMovie ? GuideSource::TvMovie : GuideSource::NxTvEpg;
+        std::unique_ptr<GuideSteps> guide = assembly_.Guides().MakeGuide(dvr, source);
+        if (!guide) {
+            throw std::runtime_error(TL("Dvr.Error.EpgSourceMissing",
+                                        "Diese EPG-Quelle ist nicht verfügbar - EPG wurde "
+                                        "deaktiviert"));
+        }
+        dvr.SetEpg(std::move(guide));
+        guideDirectMode_ = dvr.Settings.TvMovieDirectMode;
+    };
+    hooks.removeGuide = [this] { window_->Dvr().SetEpg(nullptr); };
+    hooks.refreshGuide = [this](const std::string& databaseFile) {
+        if (auto* guide = dynamic_cast<TEPG*>(window_->Dvr().Epg())) {
+            guide->SetDatabaseFile(databaseFile);
+        }
+    };
+    return hooks;
 }
 
 MainWindowCommands RunningProgram::MakeWindowCommands() {
     return {
         [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
-        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); }};
+        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
+        [this] { WineClickFinderFor(runner_, executablePath_).Check(); },
+        [this](const std::vector<std::string>& script, const TDvrJob* job) {
+            const PlatformServices services = platform_.Services();
+            return SimulateKeyScript(script, job, services.keyboard, services.registry);
+        }};
 }
 
 void RunningProgram::AcceptForwardedCommands() {

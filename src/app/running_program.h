@@ -10,6 +10,7 @@
 #include "app/signal_watcher.h"
 #include "core/command_interface.h"
 #include "platform/instance_channel.h"
+#include "platform/linux/posix_command_runner.h"
 #include "shell/dvr_dialog.h"
 #include "ui/qt_message_dialogs.h"
 #include "ui/tf_main.h"
@@ -39,12 +40,17 @@ class RunningProgram {
     CommandContext MakeCommandContext(const std::string& ownCommandLine);
     MainWindowContext MakeWindowContext(StartupSession& session);
     MainWindowCommands MakeWindowCommands();
+    /// The settings dialog's reach into the guide, the catalogue and the boot menu.
+    SetupHooks MakeSetupHooks();
     void AcceptForwardedCommands();
     void ConnectEnding();
     void CloseDown();
     void RemoveFilesLeftByACrash(StartupSession& session);
 
     platform::InstanceMessage ownMessage_;
+    std::string executablePath_;
+    platform::PosixCommandRunner runner_;  ///< outside tools the window's checks run
+    bool guideDirectMode_ = false;         ///< the TV Movie guide in use reads the file directly
     LinuxPlatform platform_;
     QtMessageDialogs dialogs_;
     ScopedMessageDialogs attachedDialogs_;

@@ -41,10 +41,6 @@ ChannelListEntry NumberedEntry(const ChannelTable::Line& line) {
     return {Format("%5d    -    %s", line.Number, line.Name.c_str()), line.Number};
 }
 
-ChannelListEntry DefinitionEntry(const ChannelTable::Line& line) {
-    return {Format("%5d               (%s)", line.Number, line.Name.c_str()), line.Number};
-}
-
 template <typename Lines>
 auto FindNumber(Lines& lines, int number) {
     return std::find_if(lines.begin(), lines.end(),
@@ -52,6 +48,21 @@ auto FindNumber(Lines& lines, int number) {
 }
 
 }  // namespace
+
+std::string ChannelDefinitionText(const ChannelTable::Line& line) {
+    return line.Name.empty() ? Format("%5d", line.Number)
+                             : Format("%5d               (%s)", line.Number, line.Name.c_str());
+}
+
+ChannelTable::Line ReadChannelDefinition(std::string_view text) {
+    const std::size_t open = text.find('(');
+    if (open == std::string_view::npos) {
+        return {StrToIntDef(Trim(text), 0), {}};
+    }
+    const std::size_t nameEnd = std::max(open + 1, text.size() - 1);
+    return {StrToIntDef(Trim(text.substr(0, open)), 0),
+            Trim(text.substr(open + 1, nameEnd - open - 1))};
+}
 
 std::string NormaliseChannelName(std::string_view name) {
     std::string result = ToLower(name);
@@ -72,8 +83,11 @@ void ChannelTable::SetChannel(int number, std::string name) {
 void ChannelTable::Assign(const std::vector<Line>& lines) {
     lines_.clear();
     for (const Line& line : lines) {
-        SetChannel(line.Number, line.Name);
+        if (FindLine(line.Number) == lines_.end()) {
+            lines_.push_back(line);
+        }
     }
+    Sort();
 }
 
 void ChannelTable::RemovePlaceholders() {
@@ -119,7 +133,7 @@ std::vector<ChannelListEntry> ChannelTable::FillChannelDefinitions() const {
     std::vector<ChannelListEntry> entries;
     entries.reserve(lines_.size());
     for (const Line& line : lines_) {
-        entries.push_back(DefinitionEntry(line));
+        entries.push_back({ChannelDefinitionText(line), line.Number});
     }
     return entries;
 }

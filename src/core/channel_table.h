@@ -24,7 +24,8 @@ class ChannelTable {
 
     /// Sets the name of a channel, adding it when new; the table stays sorted.
     void SetChannel(int number, std::string name);
-    /// Replaces the whole table (the channel definition dialog writes it back this way).
+    /// Replaces the whole table (the channel definition dialog writes it back this way). A
+    /// number listed twice keeps its first name, as the settings file read back would.
     void Assign(const std::vector<Line>& lines);
     void Clear() { lines_.clear(); }
     /// Drops placeholder lines of older versions, whose name is just their number.
@@ -42,7 +43,7 @@ class ChannelTable {
 
     /// Entries for a channel box, sorted by their text: names only, or "%5d    -    %s".
     std::vector<ChannelListEntry> FillChannelList(bool namesOnly) const;
-    /// Entries for the channel definition dialog in table order: "%5d               (%s)".
+    /// Entries for the channel definition dialog in table order (ChannelDefinitionText).
     std::vector<ChannelListEntry> FillChannelDefinitions() const;
 
   private:
@@ -52,6 +53,14 @@ class ChannelTable {
 
     std::vector<Line> lines_;
 };
+
+/// A channel definition entry: "%5d               (%s)", or the number alone ("%5d") for a
+/// channel without a name, so that entries sort by number.
+std::string ChannelDefinitionText(const ChannelTable::Line& line);
+/// Reads an entry back: with a "(", the number before it and the name up to the last
+/// character (the closing parenthesis); otherwise the number alone. Both trimmed; a number that
+/// is not a whole number reads as 0.
+ChannelTable::Line ReadChannelDefinition(std::string_view text);
 
 /// Lower-cases the name and removes blanks and the characters ":.-;!()?$#/", so that names
 /// written differently by guides and users compare equal.

@@ -101,6 +101,22 @@ void TF_EditJob::B_OKClick() {
     accept();
 }
 
+void TF_EditJob::B_ChannelDefinitionClick() {
+    if (DefineChannels && DefineChannels()) {
+        RefillChannelBox(*cbChannel_, context_.dvr.Channels,
+                         context_.mainSettings.ChanListNamesOnly);
+    }
+}
+
+void TF_EditJob::B_ScriptEditorClick() {
+    const bool isDefault = cbCaptureScript_->currentIndex() <= 0;
+    const std::string& defaultScript = context_.dvr.Settings.DefaultCaptureScript;
+    std::string name = isDefault ? defaultScript : cbCaptureScript_->currentText().toStdString();
+    if (EditScript && EditScript(name)) {
+        FillScripts(isDefault && EqualsIgnoreCase(name, defaultScript) ? std::string() : name);
+    }
+}
+
 bool TF_EditJob::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && watched == startTimeText_) {

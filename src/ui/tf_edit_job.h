@@ -62,10 +62,20 @@ class TF_EditJob : public QDialog {
     KindTexts TypeTexts() const;
     bool FollowsNow() const { return followsNow_; }
 
+    /// Opens the channel dialog; true when it wrote the table.
+    std::function<bool()> DefineChannels;
+    /// Opens the script editor on the named script; true after OK, with the name it ended with.
+    std::function<bool(std::string&)> EditScript;
+
   public slots:
     /// The job is being moved or freed by the recorder: close without writing.
     void CancelEdit();
     void B_OKClick();
+    /// After the channel dialog wrote the table, the channel box is filled anew.
+    void B_ChannelDefinitionClick();
+    /// Edits the chosen script (the default capture script for "Default Script") and selects
+    /// the script the editor ended with.
+    void B_ScriptEditorClick();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "platform/message_dialogs.h"
-#include "ui/not_available.h"
 #include "ui/tf_edit_job.h"
 #include "ui/widget_factory.h"
 
@@ -101,7 +100,6 @@ QGroupBox* TF_EditJob::CreateJobSettings() {
     cbChannel_ = NewListBox("CB_Channel", group);
     SkipTranslation(*cbChannel_);
     bChannelDefinition_ = NewButton("B_ChannelDefinition", "Kanalzuweisung...", group);
-    MarkNotAvailable(*bChannelDefinition_);
     cbType_ = NewListBox("CB_Type", group);
     cbType_->addItems({QStringLiteral("einmalig"), QStringLiteral("wöchentlich"),
                        QStringLiteral("täglich, außer WE"), QStringLiteral("täglich")});
@@ -113,7 +111,6 @@ QGroupBox* TF_EditJob::CreateJobSettings() {
     cbCaptureScript_ = NewListBox("CB_CaptureScript", group);
     SkipTranslation(*cbCaptureScript_);
     bScriptEditor_ = NewButton("B_ScriptEditor", "Editor...", group);
-    MarkNotAvailable(*bScriptEditor_);
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(NewLabel("L_Start", "Start:", group), 0, 0);
@@ -191,6 +188,9 @@ void TF_EditJob::ConnectControls() {
     connect(chkRestart_, &QCheckBox::clicked, this, &TF_EditJob::RestartClicked);
     connect(chkBios_, &QCheckBox::clicked, this, &TF_EditJob::BiosClicked);
     connect(chkEpgUpdateOnly_, &QCheckBox::clicked, this, &TF_EditJob::EpgUpdateOnlyClicked);
+    connect(bChannelDefinition_, &QPushButton::clicked, this,
+            &TF_EditJob::B_ChannelDefinitionClick);
+    connect(bScriptEditor_, &QPushButton::clicked, this, &TF_EditJob::B_ScriptEditorClick);
     connect(lbTelecasts_, &QListWidget::currentRowChanged, this, &TF_EditJob::BroadcastSelected);
     connect(lbTelecasts_, &QListWidget::itemActivated, this, &TF_EditJob::BroadcastActivated);
     connect(cbStartEarlier_, &QComboBox::editTextChanged, this, &TF_EditJob::MarginChanged);

@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "control/script_files.h"
 #include "core/dvr.h"
+#include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
 #include "shell/dvr_dialog.h"
 #include "shell/dvr_log.h"
@@ -24,7 +26,9 @@
 #include "ui/form_translation.h"
 #include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
+#include "ui/tf_script_editor.h"
 #include "ui/tf_tsgui.h"
 
 namespace recolino {
@@ -39,10 +43,72 @@ QString ProgramTitle() {
 
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
+    CreateDialogs();
+    CreateControls();
+}
+
+void TF_Main::CreateDialogs() {
     editJob_ = new TF_EditJob(
         {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
     guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
-    CreateControls();
+    channelDefinition_ = new TF_ChannelDefinition(
+        dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
+    scriptEditor_ = new TF_ScriptEditor(
+        {ScriptFolder(dvr_->Settings),
+         [this]() -> const TDvrJob* {
+             return dvr_->JobList().Count() > 0 ? &dvr_->JobList().Job(0) : nullptr;
+         },
+         [this](const std::vector<std::string>& script, const TDvrJob* job) {
+             return commands_.simulateScript ? commands_.simulateScript(script, job)
+                                             : ScriptSimulation{};
+         }},
+        this);
+    dvrSetup_ = new TF_DVRSetup(*dvr_, context_.settings, context_.log, MakeSetupHooks(), this);
+    editJob_->DefineChannels = [this] { return channelDefinition_->Execute(); };
+    editJob_->EditScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+}
+
+SetupHooks TF_Main::MakeSetupHooks() {
+    SetupHooks hooks = context_.setupHooks;
+    hooks.setTrayIcon = [this](bool on) { on ? CreateTrayIcon() : DestroyTrayIcon(); };
+    hooks.translateAll = [this] {
+        TranslateAllForms();
+        helpFile_ = ManualPath(LanguageFile());
+        UpdateStateDisplay(dvr_->State());
+    };
+    hooks.taskSchedulerReady = [this] { return context_.settings.UseTaskScheduler; };
+    hooks.setUpTaskScheduler = [this] {
+        MI_TaskPlanerSetupClick();
+        return context_.settings.UseTaskScheduler;
+    };
+    hooks.cmosProfileSelected = [this] {
+        return !context_.bios.CmosProfiles().SelectedName.empty();
+    };
+    hooks.selectCmosProfile = [this] {
+        MI_BIOSSetupClick();
+        return !context_.bios.CmosProfiles().SelectedName.empty();
+    };
+    hooks.editScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+    hooks.saveSettings = [this] { SaveAllSettings(); };
+    return hooks;
+}
+
+void TF_Main::SaveAllSettings() {
+    SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+    dvr_->SaveSettings();
+}
+
+void TF_Main::MI_SettingsClick() {
+    dvrSetup_->Execute();
+    GetChannels();
+    UpdateJobListView();
+}
+
+void TF_Main::MI_DefineChannelsClick() {
+    if (channelDefinition_->Execute()) {
+        GetChannels();
+        UpdateJobListView();
+    }
 }
 
 TF_Main::~TF_Main() {
@@ -70,6 +136,9 @@ void TF_Main::CreateEvent() {
     if (context_.settings.TrayMode) {
         CreateTrayIcon();
     }
+    if (commands_.checkAddOnRegistration) {
+        commands_.checkAddOnRegistration();
+    }
     UpdateStateDisplay(dvr_->State());
 
     if (commands_.processCommandLine) {
@@ -91,7 +160,10 @@ void TF_Main::ActivateEvent() {
     // Once only: a restore from the tray activates the window again and must not minimise it.
     activatedOnce_ = true;
     const bool firstRun = !FileExists(context_.settingsPath);
-    if (!firstRun && commands_.startMinimized && commands_.startMinimized()) {
+    if (firstRun) {
+        // After the activation has been handled: the dialog runs its own event loop.
+        QMetaObject::invokeMethod(this, &TF_Main::MI_SettingsClick, Qt::QueuedConnection);
+    } else if (commands_.startMinimized && commands_.startMinimized()) {
         MinimizeToTray();
     }
     if (commands_.acceptForwardedCommands) {

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "control/script_simulation.h"
+#include "ui/tf_dvr_setup.h"
 
 class QAbstractScrollArea;
 class QAction;
@@ -26,7 +30,11 @@ class JobListView;
 class PowerSteps;
 class TDVR;
 class TDvrLog;
+class TDvrJob;
+class TF_ChannelDefinition;
+class TF_DVRSetup;
 class TF_EditJob;
+class TF_ScriptEditor;
 class GuideBroadcasts;
 struct MainSettings;
 struct StateLook;
@@ -40,6 +48,9 @@ struct MainWindowContext {
     std::string settingsPath;  ///< lino.ini
     /// Opens the CMOS profile dialog over the window.
     std::function<void(QWidget& parent)> openCmosSetup = nullptr;
+    /// The settings dialog's reach into the guide, the catalogue and the boot menu; the window
+    /// adds what it does itself (tray icon, translation, the other dialogs, saving).
+    SetupHooks setupHooks = {};
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -50,6 +61,11 @@ struct MainWindowCommands {
     std::function<bool()> startMinimized;
     /// Lets command lines of later starts in (they wait until the window is active).
     std::function<void()> acceptForwardedCommands;
+    /// Registers the program as an add-on of the guide program when it is installed.
+    std::function<void()> checkAddOnRegistration = {};
+    /// The script editor's simulation on this desktop's keyboard layout and registry.
+    std::function<ScriptSimulation(const std::vector<std::string>&, const TDvrJob*)>
+        simulateScript = {};
 };
 
 /// The main window (F_Main): the job list, the error page, quick recording, the status bar,
@@ -95,6 +111,9 @@ class TF_Main : public QMainWindow {
 
     TDVR& Dvr() { return *dvr_; }
     TF_EditJob& EditJob() { return *editJob_; }
+    TF_ChannelDefinition& ChannelDefinition() { return *channelDefinition_; }
+    TF_ScriptEditor& ScriptEditor() { return *scriptEditor_; }
+    TF_DVRSetup& DvrSetup() { return *dvrSetup_; }
     const std::string& StatusText() const { return statusText_; }
     const std::string& CurrentIconName() const { return iconName_; }
     bool MinimizedToTray() const { return minimizedToTray_; }
@@ -110,6 +129,10 @@ class TF_Main : public QMainWindow {
     void ChkB_DontShutdownClick();
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
+    /// The settings dialog; the channel boxes and the list follow what it changed.
+    void MI_SettingsClick();
+    /// The channel dialog; after it wrote the table the channel box and the list follow.
+    void MI_DefineChannelsClick();
     void MI_ManualClick();
     void MI_BIOSSetupClick();
     /// The Task Scheduler account dialog, modally.
@@ -125,6 +148,10 @@ class TF_Main : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void CreateDialogs();
+    SetupHooks MakeSetupHooks();
+    void SaveAllSettings();
+
     // Layout (tf_main_layout.cpp).
     void CreateControls();
     void CentreOnScreen();
@@ -172,6 +199,9 @@ class TF_Main : public QMainWindow {
     std::string helpFile_;
 
     TF_EditJob* editJob_ = nullptr;
+    TF_ChannelDefinition* channelDefinition_ = nullptr;
+    TF_ScriptEditor* scriptEditor_ = nullptr;
+    TF_DVRSetup* dvrSetup_ = nullptr;
     std::unique_ptr<GuideBroadcasts> guideBroadcasts_;  ///< the editor's broadcasts
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;

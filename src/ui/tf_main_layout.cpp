@@ -186,7 +186,7 @@ QWidget* TF_Main::CreateQuickRecordRow() {
     quickChannel->setObjectName(QStringLiteral("SB_QuickChannel"));
     quickChannel->setText(QStringLiteral("Kanal:"));
     quickChannel->setAutoRaise(true);
-    MarkNotAvailable(*quickChannel);
+    connect(quickChannel, &QToolButton::clicked, this, &TF_Main::MI_DefineChannelsClick);
     cbChannel_ = NewListBox("CB_Channel", group);
     SkipTranslation(*cbChannel_);
     cbChannel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -244,16 +244,12 @@ void TF_Main::CreateMenus() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Optionen"));
     options->setObjectName(QStringLiteral("MI_Options"));
     options->setToolTipsVisible(true);
-    for (auto [name, caption] : {std::pair{"MI_Settings", "&Grundeinstellungen...."},
-                                 std::pair{"MI_Autorecording", "&Autoaufzeichnung..."},
-                                 std::pair{"MI_DefineChannels", "&Kanäle definieren..."}}) {
-        QAction* action = NewAction(name, caption);
-        if (std::string_view(name) == "MI_Autorecording")
-            connect(action, &QAction::triggered, this, &TF_Main::MI_AutorecordingClick);
-        else
-            MarkNotAvailable(*action);
-        options->addAction(action);
-    }
+    options->addAction(
+        NewAction("MI_Settings", "&Grundeinstellungen....", &TF_Main::MI_SettingsClick));
+    options->addAction(
+        NewAction("MI_Autorecording", "&Autoaufzeichnung...", &TF_Main::MI_AutorecordingClick));
+    options->addAction(
+        NewAction("MI_DefineChannels", "&Kanäle definieren...", &TF_Main::MI_DefineChannelsClick));
     options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));
     options->addAction(NewAction("MI_TaskPlanerSetup", "&Task-Planer Setup...",
                                  &TF_Main::MI_TaskPlanerSetupClick));

@@ -20,12 +20,6 @@ namespace recolino {
 
 namespace {
 
-QLineEdit* NewEdit(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
 std::string TextOf(const QLineEdit& edit) {
     return edit.text().toStdString();
 }
@@ -42,11 +36,11 @@ TF_TSGUI::TF_TSGUI(TsGuiContext context, QWidget* parent)
 void TF_TSGUI::CreateControls() {
     tsEnable_ = NewCheckBox("ChkB_TSEnable", "Task-Planer zulassen", this);
     taskNameLabel_ = NewLabel("L_TaskName", "Task-Name:", this);
-    taskName_ = NewEdit("E_TaskName", this);
+    taskName_ = NewLineEdit("E_TaskName", this);
     loginLabel_ = NewLabel("L_Login", "Benutzername:", this);
-    login_ = NewEdit("E_Login", this);
+    login_ = NewLineEdit("E_Login", this);
     passwordLabel_ = NewLabel("L_Password", "Passwort:", this);
-    password_ = NewEdit("E_Password", this);
+    password_ = NewLineEdit("E_Password", this);
     password_->setEchoMode(QLineEdit::Password);
     password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
     sleepTypeLabel_ = NewLabel("L_SleepType", "Standby-Modus:", this);
@@ -72,10 +66,7 @@ void TF_TSGUI::CreateControls() {
     fields->addRow(loginLabel_, login_);
     fields->addRow(passwordLabel_, password_);
     fields->addRow(sleepTypeLabel_, sleepType_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(abort);
+    QHBoxLayout* buttons = RightAlignedRow({ok, abort});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tsEnable_);
     layout->addLayout(fields);

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/form_translation.h"
@@ -42,6 +44,19 @@ QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* par
     box->addItems(items);
     SkipTranslation(*box);
     return box;
+}
+
+QLineEdit* NewLineEdit(const char* name, QWidget* parent) {
+    return Named(new QLineEdit(parent), name);
+}
+
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    return row;
 }
 
 QComboBox* NewListBox(const char* name, QWidget* parent) {

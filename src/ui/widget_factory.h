@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -20,6 +23,9 @@ QPushButton* NewButton(const char* name, const char* caption, QWidget* parent);
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent);
 /// An editable box of numbers (not translated).
 QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* parent);
+QLineEdit* NewLineEdit(const char* name, QWidget* parent);
+/// A row of buttons at the right edge (OK, Cancel ...).
+QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets);
 /// A drop-down list without free text.
 QComboBox* NewListBox(const char* name, QWidget* parent);
 

@@ -105,6 +105,33 @@ TEST(ChannelTableTest, ChannelDefinitionsFollowTableOrder) {
     EXPECT_EQ(NumbersOf(entries), (std::vector<int>{10, 2}));
 }
 
+TEST(ChannelTableTest, DefinitionEntriesReadBackAsTheirLines) {
+    struct Case {
+        ChannelTable::Line line;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{3, "Bayerisches Fernsehen Süd"}, "    3               (Bayerisches Fernsehen Süd)"},
+        {{12, "Das (neue) Erste"}, "   12               (Das (neue) Erste)"},
+        {{7, ""}, "    7"},
+        {{-1, "Ä"}, "   -1               (Ä)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ChannelDefinitionText(c.line), c.text);
+        const ChannelTable::Line back = ReadChannelDefinition(c.text);
+        EXPECT_EQ(back.Number, c.line.Number);
+        EXPECT_EQ(back.Name, c.line.Name);
+    }
+    EXPECT_EQ(ReadChannelDefinition(" 5 (").Name, "") << "an entry without a closing character";
+}
+
+TEST(ChannelTableTest, AssignKeepsTheFirstNameOfANumberListedTwice) {
+    const ChannelTable table = TableOf({{3, "3sat"}, {1, "ARD"}, {3, "Drei"}});
+    EXPECT_EQ(table.Lines().size(), 2u);
+    EXPECT_EQ(table.ChannelNameOf(3), "3sat");
+}
+
 TEST(ChannelTableTest, RemovePlaceholdersDropsOnlyNamesEqualToTheirNumber) {
     ChannelTable table = TableOf({{5, "5"}, {6, "ARD"}, {7, ""}, {8, "8 HD"}});
     table.RemovePlaceholders();

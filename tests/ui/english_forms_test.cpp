@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <functional>
@@ -14,8 +15,12 @@
 #include "support/fake_recorder_steps.h"
 #include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
+#include "ui/tf_dvr_setup.h"
+#include "ui/tf_script_editor.h"
+#include "ui/ui_test_recorder.h"
 
 namespace recolino {
 namespace {
@@ -46,6 +51,9 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
         const std::string key = form + "." + name + ".Caption";
         EXPECT_TRUE(english.ValueExists(form, key)) << "[" << form << "] " << key;
     }
+    if (qobject_cast<const QFileDialog*>(&object) != nullptr) {
+        return;  // its inner controls are Qt's
+    }
     for (const QObject* child : object.children()) {
         ExpectCaptionsTranslated(*child, form, english);
     }
@@ -59,8 +67,19 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     test::FakeBiosSteps bios;
     IniFile english;
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
+    ChannelTable channels;
+    test::UiTestRecorder r;
+    const std::unique_ptr<TDVR> recorder = r.MakeRecorder();
     const std::function<std::unique_ptr<QWidget>()> forms[] = {
         [] { return std::make_unique<TF_DvrDialog>(); },
+        [&channels] {
+            return std::make_unique<TF_ChannelDefinition>(channels, std::function<void()>());
+        },
+        [] { return std::make_unique<TF_ScriptEditor>(ScriptEditorContext{}); },
+        [&] {
+            return std::make_unique<TF_DVRSetup>(*recorder, r.mainSettings, r.env.Log(),
+                                                 SetupHooks{});
+        },
         [&] {
             return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
         },

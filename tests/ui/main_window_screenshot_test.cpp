@@ -1,7 +1,6 @@
-// Lays the main window, the job editor and the CMOS dialog out with a few jobs and checks that no
-// control is squeezed below the size its text needs or overlaps a neighbour. With
-// RECOLINO_SCREENSHOT_DIR set (scripts/screenshot.sh), both are saved there as PNG for a look by
-// eye.
+// Lays the main window and its dialogs out with a few jobs and checks that no control is
+// squeezed below the size its text needs or overlaps a neighbour. With RECOLINO_SCREENSHOT_DIR
+// set (scripts/screenshot.sh), each is saved there as PNG for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -17,12 +18,18 @@
 
 #include "core/dvr_job_list.h"
 #include "platform/fake/fake_cmos_ports.h"
+#include "platform/fake/fake_keyboard.h"
+#include "platform/fake/fake_registry.h"
 #include "power/cmos_access.h"
+#include "support/temp_dir.h"
 #include "ui/broadcast_source.h"
 #include "ui/layout_check.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_csgui.h"
+#include "ui/tf_dvr_setup.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
+#include "ui/tf_script_editor.h"
 #include "ui/ui_test_recorder.h"
 
 namespace recolino {
@@ -45,6 +52,7 @@ class EveningGuide : public BroadcastSource {
 class ScreenshotTest : public ::testing::Test {
   protected:
     ScreenshotTest() {
+        test::WriteBytes(r.SettingsPath(), "[Settings]\r\n");  // not the first run
         std::unique_ptr<TDVR> dvr = r.MakeRecorder();
         dvr->Channels.SetChannel(1, "ARD");
         dvr->Channels.SetChannel(2, "ZDF");
@@ -116,6 +124,50 @@ TEST_F(ScreenshotTest, CmosDialogLaysOutItsControls) {
     ExpectTidyLayout(dialog);
     SaveIfAsked(dialog, "cmos_dialog.png");
     dialog.hide();
+}
+
+TEST_F(ScreenshotTest, SettingsPagesLayOutTheirControls) {
+    TF_DVRSetup& setup = window->DvrSetup();
+    setup.FormShow();
+    setup.show();
+    auto* pages = setup.findChild<QTabWidget*>(QStringLiteral("PC_Setup"));
+    ASSERT_NE(pages, nullptr);
+    for (int page = 0; page < pages->count(); ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        ExpectTidyLayout(setup);
+        SaveIfAsked(setup, ("setup_page" + std::to_string(page + 1) + ".png").c_str());
+    }
+    setup.hide();
+}
+
+TEST_F(ScreenshotTest, ChannelDialogAndScriptEditorLayOutTheirControls) {
+    TF_ChannelDefinition& channels = window->ChannelDefinition();
+    channels.FormShow();
+    channels.show();
+    QApplication::processEvents();
+    ExpectTidyLayout(channels);
+    SaveIfAsked(channels, "channel_dialog.png");
+    channels.hide();
+
+    platform::FakeKeyboard keyboard;
+    platform::FakeRegistry registry;
+    MainWindowCommands commands;
+    commands.simulateScript = [&](const std::vector<std::string>& script, const TDvrJob* job) {
+        return SimulateKeyScript(script, job, keyboard, registry);
+    };
+    window->SetCommands(commands);
+    TF_ScriptEditor& editor = window->ScriptEditor();
+    editor.FormShow("Default Capture Script.vks");
+    editor.findChild<QPlainTextEdit*>(QStringLiteral("M_Script"))
+        ->setPlainText(QStringLiteral("press F2,300\ntype $CaptureFileName\nprss enter"));
+    editor.show();
+    editor.B_SimulationClick();
+    QApplication::processEvents();
+    ExpectTidyLayout(editor);
+    SaveIfAsked(editor, "script_editor.png");
+    editor.hide();
 }
 
 }  // namespace

@@ -408,5 +408,30 @@ TEST_F(EditJobTest, AJobFreedWhileAQuestionIsOpenIsNotWritten) {
     EXPECT_EQ(dvr->JobList().Count(), 0);
 }
 
+TEST_F(EditJobTest, ChannelDialogAndScriptEditorRefillTheirBoxes) {
+    ListedJob(2, "1", At(20, 0), At(21, 0), "Krimi");
+    editor->Prepare(dvr->JobList().Job(0), true);
+    ASSERT_TRUE(Find<QPushButton>("B_ChannelDefinition")->isEnabled());
+    editor->DefineChannels = [this] {
+        dvr->Channels.SetChannel(2, "ZDFneo");
+        return true;
+    };
+    Find<QPushButton>("B_ChannelDefinition")->click();
+    EXPECT_EQ(Text("CB_Channel"), "ZDFneo") << "the chosen channel stays chosen";
+
+    std::vector<std::string> opened;
+    editor->EditScript = [this, &opened](std::string& name) {
+        opened.push_back(name);
+        ForceDirectories(ResolvePath("scripts"));
+        test::WriteBytes(ResolvePath("scripts/Sat.vks"), "press a\r\n");
+        name = "Sat.vks";
+        return true;
+    };
+    Find<QPushButton>("B_ScriptEditor")->click();
+    EXPECT_EQ(opened, std::vector<std::string>{"Default Capture Script.vks"});
+    EXPECT_EQ(Text("CB_CaptureScript"), "Sat.vks");
+    editor->Finish();
+}
+
 }  // namespace
 }  // namespace recolino

@@ -1,5 +1,7 @@
 #include "ui/tf_main.h"
 
+#include "shell/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -36,6 +38,9 @@ using Row = std::array<std::string, 6>;
 class MainWindowTest : public ::testing::Test {
   protected:
     void Open() {
+        if (!FileExists(r.SettingsPath())) {
+            test::WriteBytes(r.SettingsPath(), "[Settings]\r\n");  // not the first run
+        }
         window = std::make_unique<TF_Main>(
             MainWindowContext{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()},
             r.MakeRecorder());
@@ -396,11 +401,19 @@ TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesWaitForTheFir
     EXPECT_EQ(seen.commandLines, std::vector<std::string>{""}) << "empty: the own command line";
     EXPECT_EQ(seen.accepts, 0);
 
-    // First run (no lino.ini yet): the window stays up despite -minimize.
+    // First run (no lino.ini yet): the window stays up despite -minimize and the settings
+    // dialog opens once the activation has been handled.
     window->ActivateEvent();
     window->ActivateEvent();
     EXPECT_EQ(seen.accepts, 1);
     EXPECT_FALSE(window->MinimizedToTray());
+    int settingsShown = 0;
+    QTimer::singleShot(0, window.get(), [&] {
+        settingsShown += window->DvrSetup().isVisible() ? 1 : 0;
+        window->DvrSetup().B_AbortClick();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(settingsShown, 1);
 }
 
 TEST_F(MainWindowTest, MinimizeStartsMinimizedOnceAndWithoutTrayKeepsTheWindow) {

@@ -1,0 +1,306 @@
+#include "ui/tf_dvr_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+#include "core/dvr_job_list.h"
+#include "shell/paths.h"
+#include "shell/translator.h"
+#include "support/temp_dir.h"
+#include "ui/ui_test_recorder.h"
+
+namespace recolino {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class DvrSetupTest : public ::testing::Test {
+  protected:
+    DvrSetupTest() {
+        test::WriteBytes(ResolvePath("tv.mdb"), "");
+        test::WriteBytes(ResolvePath("nxtvepg"), "");
+        dvr->Settings.TVMovieDB = "tv.mdb";
+        dvr->Settings.NxTvExeFile = "nxtvepg";
+        dialog = std::make_unique<TF_DVRSetup>(*dvr, r.mainSettings, r.env.Log(), Hooks());
+        dialog->RunFileDialog = [this](QFileDialog& fileDialog) {
+            calls.push_back("dialog " + fileDialog.objectName().toStdString());
+            return chosenFile;
+        };
+    }
+
+    SetupHooks Hooks() {
+        SetupHooks hooks;
+        hooks.databaseAvailable = [this] { return database; };
+        hooks.currentGuide = [this] { return guide; };
+        hooks.createGuide = [this](GuideKind kind, const std::string& file) {
+            calls.push_back("createGuide " + std::to_string(static_cast<int>(kind)) + " " +
+                            ExtractFileName(file));
+            if (guideFails) {
+                throw std::runtime_error("no database");
+            }
+            guide = {kind, dvr->Settings.TvMovieDirectMode};
+        };
+        hooks.removeGuide = [this] {
+            calls.push_back("removeGuide");
+            guide = {};
+        };
+        hooks.refreshGuide = [this](const std::string& file) {
+            calls.push_back("refreshGuide " + ExtractFileName(file));
+        };
+        hooks.closeCatalogue = [this] { calls.push_back("closeCatalogue"); };
+        hooks.setTrayIcon = [this](bool on) { calls.push_back(on ? "tray on" : "tray off"); };
+        hooks.translateAll = [this] { calls.push_back("translateAll"); };
+        hooks.bootEntries = [this] { return bootEntries; };
+        hooks.taskSchedulerReady = [] { return false; };
+        hooks.setUpTaskScheduler = [this] {
+            calls.push_back("setUpTaskScheduler");
+            return taskSchedulerSetUp;
+        };
+        hooks.cmosProfileSelected = [] { return false; };
+        hooks.selectCmosProfile = [this] {
+            calls.push_back("selectCmosProfile");
+            return false;
+        };
+        hooks.saveSettings = [this] {
+            calls.push_back("save EPG=" + dvr->Settings.EPG + " RecDB=" + r.mainSettings.RecDBFile);
+        };
+        return hooks;
+    }
+
+    template <typename T>
+    T& Get(const char* name) {
+        T* child = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return *child;
+    }
+    void SetText(const char* edit, const char* text) {
+        Get<QLineEdit>(edit).setText(QString::fromUtf8(text));
+    }
+    void Show() {
+        calls.clear();
+        dialog->FormShow();
+        calls.clear();
+    }
+
+    test::UiTestRecorder r;
+    std::unique_ptr<TDVR> dvr = r.MakeRecorder();
+    bool database = true;
+    GuideState guide;
+    bool guideFails = false;
+    bool taskSchedulerSetUp = false;
+    std::vector<platform::BootEntry> bootEntries = {{"gnulinux-simple", "Debian GNU/Linux"},
+                                                    {"osprober-win", "Windows 10"}};
+    std::string chosenFile;
+    Calls calls;
+    std::unique_ptr<TF_DVRSetup> dialog;
+};
+
+TEST_F(DvrSetupTest, TakeOverRunsItsStepsInOrder) {
+    guide = {GuideKind::TvMovie, true};
+    Show();
+    Get<QRadioButton>("RB_NxTvEpg").click();
+    SetText("E_RecDB", "data/Archiv.mdb");
+    Get<QCheckBox>("ChkB_MinimizeToTray").click();
+    const int autostartBefore = r.calls.CountOf("UpdateAutostartEntry");
+    Get<QPushButton>("B_Apply").click();
+
+    EXPECT_EQ(calls, (Calls{"closeCatalogue", "tray off", "createGuide 2 EPG.mdb",
+                            "refreshGuide EPG.mdb", "save EPG=NxTvEpg RecDB=data/Archiv.mdb"}));
+    EXPECT_EQ(r.calls.CountOf("UpdateAutostartEntry"), autostartBefore + 1)
+        << "the autostart entry follows";
+
+    calls.clear();
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(calls, (Calls{"refreshGuide EPG.mdb", "save EPG=NxTvEpg RecDB=data/Archiv.mdb"}))
+        << "applying again keeps the guide and the catalogue";
+}
+
+TEST_F(DvrSetupTest, DirectModeChangeReplacesTheTvMovieGuide) {
+    guide = {GuideKind::TvMovie, true};
+    Show();
+    Get<QCheckBox>("ChkB_TvMovieDirectMode").click();
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(calls, (Calls{"createGuide 1 EPG.mdb", "refreshGuide EPG.mdb",
+                            "save EPG=TvMovie RecDB=data\\RecDB.mdb"}));
+    calls.clear();
+    Get<QCheckBox>("ChkB_TvMovieDirectMode").click();
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(calls.front(), "createGuide 1 EPG.mdb");
+    EXPECT_EQ(calls[1], "refreshGuide tv.mdb") << "a direct-mode guide reads the TV Movie file";
+}
+
+TEST_F(DvrSetupTest, AGuideThatCannotBeMadeFallsBackToNoGuide) {
+    guideFails = true;
+    Show();
+    Get<QRadioButton>("RB_TvMovie").click();
+    Get<QPushButton>("B_OK").click();
+    EXPECT_EQ(calls,
+              (Calls{"createGuide 1 EPG.mdb", "removeGuide", "save EPG= RecDB=data\\RecDB.mdb"}));
+    EXPECT_TRUE(Get<QRadioButton>("RB_NoEpg").isChecked());
+    ASSERT_EQ(r.dialogs.Requests().size(), 1u);
+    EXPECT_EQ(r.dialogs.Requests()[0].text,
+              "Fehler bei EPG Initialisierung, die Einstellung wurde zurückgesetzt");
+    EXPECT_EQ(r.dialogs.Requests()[0].seconds, 20);
+}
+
+TEST_F(DvrSetupTest, GuideAndCatalogueControlsFollowTheirChoices) {
+    Show();
+    EXPECT_TRUE(Get<QRadioButton>("RB_NoEpg").isChecked());
+    EXPECT_FALSE(Get<QRadioButton>("RB_XmlTV").isEnabled());
+    EXPECT_FALSE(Get<QCheckBox>("ChkB_PassiveUpdateMode").isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>("E_TVMovieDataBase").isEnabled());
+    Get<QRadioButton>("RB_NxTvEpg").click();
+    EXPECT_TRUE(Get<QCheckBox>("ChkB_PassiveUpdateMode").isEnabled());
+    EXPECT_TRUE(Get<QLineEdit>("E_NxTvExe").isEnabled());
+    EXPECT_FALSE(Get<QLineEdit>("E_TVMovieDataBase").isEnabled());
+
+    // An empty path asks for the file; cancelling chooses no guide.
+    SetText("E_TVMovieDataBase", "  ");
+    Get<QRadioButton>("RB_TvMovie").click();
+    EXPECT_EQ(calls, Calls{"dialog OD_TvMovie"});
+    EXPECT_TRUE(Get<QRadioButton>("RB_NoEpg").isChecked());
+
+    auto& catalogue = Get<QCheckBox>("ChkB_EnableRecDB");
+    catalogue.setChecked(false);
+    EXPECT_FALSE(Get<QLineEdit>("E_RecDB").isEnabled());
+    catalogue.setChecked(true);
+    EXPECT_TRUE(Get<QLineEdit>("E_RecDB").isEnabled());
+    EXPECT_FALSE(Get<QPushButton>("B_DelRawRecPath").isEnabled());
+    chosenFile = "/srv/video";
+    Get<QPushButton>("B_AddRawRecPath").click();
+    Get<QPushButton>("B_AddRawRecPath").click();
+    EXPECT_EQ(Get<QListWidget>("LB_RawRecPaths").count(), 1);
+    EXPECT_EQ(r.dialogs.Requests().back().text,
+              "Dieses Verzeichnis befindet sich bereits in der Liste");
+}
+
+TEST_F(DvrSetupTest, WithoutDatabaseDriverGuidesAndCatalogueAreOffWithAWarning) {
+    database = false;
+    r.mainSettings.RecDBEnabled = true;
+    Show();
+    EXPECT_FALSE(Get<QRadioButton>("RB_TvMovie").isEnabled());
+    EXPECT_FALSE(Get<QRadioButton>("RB_NxTvEpg").isEnabled());
+    EXPECT_FALSE(Get<QGroupBox>("GB_RecDB").isEnabled());
+    EXPECT_FALSE(Get<QCheckBox>("ChkB_EnableRecDB").isChecked());
+    ASSERT_FALSE(r.dialogs.Requests().empty());
+    EXPECT_EQ(r.dialogs.Requests().back().kind, platform::DialogKind::Warning);
+    EXPECT_EQ(r.dialogs.Requests().back().seconds, 20);
+}
+
+TEST_F(DvrSetupTest, DefaultFlagRules) {
+    struct Case {
+        const char* name;
+        std::vector<platform::BootEntry> entries;
+        int primary;
+        int secondary;
+        bool restart;
+        bool secondaryEnabled;
+    };
+    const Case cases[] = {
+        {"two systems, restart", bootEntries, 0, 1, true, true},
+        {"same system twice", bootEntries, 1, 1, true, false},
+        {"no restart", bootEntries, 0, 1, false, false},
+        {"one system only", {bootEntries[0]}, 0, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bootEntries = c.entries;
+        Show();
+        Get<QComboBox>("CB_PrimaryOS").setCurrentIndex(c.primary);
+        Get<QComboBox>("CB_SecondaryOS").setCurrentIndex(c.secondary);
+        Get<QCheckBox>("ChkB_FlagRestart").setChecked(c.restart);
+        EXPECT_EQ(Get<QCheckBox>("ChkB_FlagSecondaryOS").isEnabled(), c.secondaryEnabled);
+    }
+
+    Get<QCheckBox>("ChkB_FlagRestart").setChecked(false);
+    Get<QCheckBox>("ChkB_FlagReactivate").click();
+    EXPECT_FALSE(Get<QCheckBox>("ChkB_FlagReactivate").isChecked()) << "still not set up";
+    taskSchedulerSetUp = true;
+    Get<QCheckBox>("ChkB_FlagReactivate").click();
+    EXPECT_TRUE(Get<QCheckBox>("ChkB_FlagRestart").isChecked());
+    EXPECT_TRUE(Get<QCheckBox>("ChkB_FlagShutdown").isChecked());
+    Get<QCheckBox>("ChkB_FlagBios").click();
+    EXPECT_FALSE(Get<QCheckBox>("ChkB_FlagBios").isChecked());
+    EXPECT_EQ(calls, (Calls{"setUpTaskScheduler", "setUpTaskScheduler", "selectCmosProfile"}));
+
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(dvr->Settings.DefaultJobFlags, "rbs");
+    EXPECT_EQ(dvr->JobList().DefaultFlags, "rbs");
+}
+
+TEST_F(DvrSetupTest, RefusedEntriesChangeNothing) {
+    struct Case {
+        const char* name;
+        const char* edit;
+        const char* text;
+        const char* message;
+    };
+    test::WriteBytes(ResolvePath("not-a-folder"), "");
+    const Case cases[] = {
+        {"hint time not a number", "E_CTimeStartRecording", "fünf", "Hinweis vor Aufnahmestart"},
+        {"negative hint time", "E_CTimeShutDown", "-3", "Neustart:"},
+        {"log file in a missing folder", "E_Logfile", "not-a-folder/lino.log",
+         "kann nicht geschrieben werden"},
+        {"no capture program", "E_CapSoft", "  ", "Capture Software"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show();
+        r.dialogs.ClearRequests();
+        SetText(c.edit, c.text);
+        Get<QCheckBox>("ChkB_MinimizeToTray").click();
+        Get<QPushButton>("B_OK").click();
+        EXPECT_TRUE(calls.empty()) << "nothing taken over, nothing saved";
+        EXPECT_TRUE(r.mainSettings.TrayMode);
+        ASSERT_EQ(r.dialogs.Requests().size(), 1u);
+        EXPECT_NE(r.dialogs.Requests()[0].text.find(c.message), std::string::npos)
+            << r.dialogs.Requests()[0].text;
+    }
+}
+
+TEST_F(DvrSetupTest, EmptyLogFileBecomesTheDefaultAndValuesAreStored) {
+    Show();
+    SetText("E_Logfile", "");
+    SetText("E_CTimeShutDown", "25");
+    Get<QComboBox>("CB_StartEarlier").setEditText(QStringLiteral("8"));
+    Get<QCheckBox>("Chkb_DontUseTunerSoft").click();
+    EXPECT_FALSE(dvr->Settings.UseTunerSoftware) << "taken over at once";
+    EXPECT_FALSE(Get<QLineEdit>("E_Tuner").isEnabled());
+    Get<QComboBox>("CB_SecondaryOS").setCurrentIndex(1);
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(r.env.Log().LogFile(), ".\\lino.log");
+    EXPECT_EQ(dvr->Settings.WaitShutdown, 25);
+    EXPECT_EQ(dvr->Settings.WaitHibernate, 25);
+    EXPECT_EQ(dvr->Settings.StartEarlier, 8);
+    EXPECT_EQ(dvr->Settings.SecondaryOS, "osprober-win");
+}
+
+TEST_F(DvrSetupTest, LanguageBoxSwitchesAtOnceAndCancelRestoresIt) {
+    ForceDirectories(ResolvePath("language"));
+    test::WriteBytes(ResolvePath("language/english.lng"), ";English\r\n[Misc]\r\n");
+    Show();
+    auto& language = Get<QComboBox>("CB_Language");
+    ASSERT_EQ(language.currentText(), QStringLiteral("Deutsch"));
+    Get<QComboBox>("CB_AutoStart").setCurrentIndex(2);
+    language.setCurrentIndex(language.findText(QStringLiteral("English")));
+    emit language.activated(language.currentIndex());
+    EXPECT_EQ(calls, Calls{"translateAll"});
+    EXPECT_EQ(LanguageFile(), "language\\english.lng");
+    EXPECT_EQ(Get<QComboBox>("CB_AutoStart").currentIndex(), 2);
+
+    Get<QPushButton>("B_Abort").click();
+    EXPECT_EQ(calls, (Calls{"translateAll", "translateAll"}));
+    EXPECT_EQ(LanguageFile(), "");
+}
+
+}  // namespace
+}  // namespace recolino
