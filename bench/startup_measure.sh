@@ -39,12 +39,12 @@ measure() {  # home watch_file max_lines program...
     local home=$1 watch=$2 lines=$3
     shift 3
     local start cleaned=- quiet=0 last=-1 cpu pid
+    # A runtime folder of its own: no other running copy is found and handed the start.
+    mkdir -p -m 700 "$home/run"
+    local platform=offscreen
+    [ "$display" != xvfb ] || platform=xcb
     start=$(now_ms)
-    if [ "$display" = xvfb ]; then
-        RECOLINO_HOME=$home "$@" >/dev/null 2>&1 &
-    else
-        QT_QPA_PLATFORM=offscreen RECOLINO_HOME=$home "$@" >/dev/null 2>&1 &
-    fi
+    QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$home/run RECOLINO_HOME=$home "$@" >/dev/null 2>&1 &
     pid=$!
     local idle_at=$start
     while [ $quiet -lt 5 ] || { [ -n "$watch" ] && [ "$cleaned" = - ]; }; do

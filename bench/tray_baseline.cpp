@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::darkRed);
-    QSystemTrayIcon tray(QIcon(pixmap));
+    QSystemTrayIcon tray{QIcon(pixmap)};
     tray.show();
     QMainWindow window;
     window.resize(800, 600);
