@@ -1,7 +1,11 @@
 // One simulated year of recorder ticks over a list of 200 jobs (weekly and daily series plus
-// once-jobs), on the fake clock and fake steps. Reports ticks per second of real time.
+// once-jobs), on the fake clock and fake steps. Reports ticks per second of real time. The job
+// and log files go to /dev/shm (memory) unless TMPDIR names another folder; the output's label
+// says where they were.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "core/dvr.h"
@@ -39,7 +43,12 @@ void PlanJobs(TDvrJobList& jobs, TDateTime yearStart) {
 
 void BM_RecorderYear(benchmark::State& state) {
     SetCurrentFormat(FormatSettings::German());
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error)) {
+        setenv("TMPDIR", "/dev/shm", 0);
+    }
     test::TempDir dir;
+    state.SetLabel("files in " + dir.Path());
     SetProgramFolder(dir.Path());
     long long ticks = 0;
     for (auto _ : state) {

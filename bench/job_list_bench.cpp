@@ -89,6 +89,29 @@ void BM_AddJobsWithCollisionChecks(benchmark::State& state) {
 }
 BENCHMARK(BM_AddJobsWithCollisionChecks)->Unit(benchmark::kMillisecond);
 
+/// One more job into a list of 10,000 (no file: the save is measured above), then removed
+/// again, so every iteration meets the same list.
+void BM_AddOneJobAtTenThousand(benchmark::State& state) {
+    SetCurrentFormat(FormatSettings::German());
+    TDvrJobList list(nullptr, true, "");
+    list.BeginUpdate();
+    Fill(list, PlanJobs(10000));
+    list.EndUpdate();
+    // In the ten free minutes after the 5,000th job, a minute away from both neighbours.
+    const TDateTime start = kFirstStart + 5000 * kOneHour + 52 * kOneMinute;
+    for (auto _ : state) {
+        const int index = list.AddJob(3, "rcs1", "Neu", start + 6 * kOneMinute, start);
+        state.PauseTiming();
+        if (index < 0) {
+            state.SkipWithError("the job collided");
+            break;
+        }
+        list.Delete(index);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddOneJobAtTenThousand)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace recolino
 

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/timer.h"
 #include "shell/dvr_dialog.h"
+#include "shell/dvr_log.h"
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -106,6 +107,13 @@ bool TDVR::IsDeletedFilterJob(int channel, TDateTime start) const {
 // ---- the tick -------------------------------------------------------------------------------
 
 void TDVR::Tick() {
+    TickJobs();
+    // Errors of this tick, or logged since the last one, reach the error log file at once.
+    if (const std::shared_ptr<TDvrLog> log = ProgramLog())
+        log->SaveErrors();
+}
+
+void TDVR::TickJobs() {
     if (state_ == DVR_ST_Busy || jobs_->Count() == 0)
         return;
     TickDecision decision;

@@ -116,6 +116,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
         int channel = 0;
     };
 
+    void TickJobs();
     void TickRecording();
     void TickGuideUpdate();
     void TickAfterRun(TickDecision& decision);

@@ -29,6 +29,11 @@ bool ReadMoment(std::string_view text, TDateTime& moment) {
     return true;
 }
 
+/// Flags of plain ASCII are kept as bits as well: the recorder asks for them at every tick.
+bool IsBitFlag(char c) {
+    return static_cast<unsigned char>(c) < kAsciiCount;
+}
+
 std::string FieldAt(const std::vector<std::string>& fields, std::size_t n) {
     return n <= fields.size() ? fields[n - 1] : std::string();
 }
@@ -59,6 +64,12 @@ void TDvrJob::SetFlags(std::string flags) {
         list != nullptr && !list->Loading() &&
         (flags.find('c') != flags_.find('c') || flags.find('r') != flags_.find('r'));
     flags_ = std::move(flags);
+    flagBits_.reset();
+    for (const char c : flags_) {
+        if (IsBitFlag(c)) {
+            flagBits_.set(static_cast<unsigned char>(c));
+        }
+    }
     if (wakeUpsChange) {
         list->UpdateWakeUps();
     }
@@ -79,6 +90,9 @@ void TDvrJob::SetStartTime(TDateTime moment) {
 }
 
 bool TDvrJob::HasFlag(char letter) const {
+    if (IsBitFlag(letter)) {
+        return flagBits_.test(static_cast<unsigned char>(letter));
+    }
     return flags_.find(letter) != std::string::npos;
 }
 
@@ -130,8 +144,19 @@ std::string TDvrJob::ScriptPath() const {
 }
 
 std::string TDvrJob::AsText() const {
-    return OneLine(JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel),
-                               flags_, JobName, CaptureScript, ExtraText}));
+    std::string line;
+    line.reserve(64 + flags_.size() + JobName.size() + CaptureScript.size() + ExtraText.size());
+    AppendFloat(line, startTime_);
+    line += ';';
+    AppendFloat(line, StopTime);
+    line += ';';
+    AppendInt(line, Channel);
+    for (const std::string* text : {&flags_, &JobName, &CaptureScript, &ExtraText}) {
+        line += ';';
+        AppendQuotedField(line, *text);
+    }
+    // A line break inside a text would split the job line in two.
+    return OneLine(line);
 }
 
 bool TDvrJob::FromText(std::string_view line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ inline constexpr int kKindOnce = 1;
 inline constexpr int kKindWeekly = 2;
 inline constexpr int kKindWorkdays = 3;  ///< Monday to Friday
 inline constexpr int kKindDaily = 4;
+
+/// Characters below this code are looked up in a job's flag bits.
+inline constexpr std::size_t kAsciiCount = 128;
 
 /// A job name as given from outside (commands, pokes, the editor) made fit for the one-line
 /// job file: CR and LF become blanks.
@@ -79,6 +83,7 @@ class TDvrJob : public TShelfItem {
     JobListOwner* Owner() const;
 
     std::string flags_;
+    std::bitset<kAsciiCount> flagBits_;  ///< the ASCII characters in flags_
     TDateTime startTime_ = 0;
 };
 

@@ -65,12 +65,18 @@ int TDvrJobList::Add(TShelfItem* item) {
 }
 
 int TDvrJobList::AddRef(TShelfItem* item, int index) {
+    // A sorted list stays sorted when the job goes behind the last job starting no later.
+    const auto* job = dynamic_cast<const TDvrJob*>(item);  // anything else the shelf refuses
+    const bool insertSorted = job != nullptr && autoSort_ && UpdateCount() == 0 && !sortPending_;
+    if (insertSorted) {
+        index = SortedPosition(job->StartTime());
+    }
     int result = TObjectShelf::AddRef(item, index);
     if (!loading_) {
         LogInfo(TL("LogInfo.NewJobAdded", "Neuer Job wurde hinzugefügt:") + " " +
                 Job(result).DisplayText());
     }
-    if (!autoSort_) {
+    if (!autoSort_ || insertSorted) {
         UpdateWakeUps();
     } else if (UpdateCount() == 0) {
         SortJobs();
@@ -80,6 +86,20 @@ int TDvrJobList::AddRef(TShelfItem* item, int index) {
     }
     StoreChange();
     return result;
+}
+
+int TDvrJobList::SortedPosition(TDateTime start) const {
+    int low = 0;
+    int high = Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (start < Job(middle).StartTime()) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 void TDvrJobList::Delete(int index) {

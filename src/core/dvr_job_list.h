@@ -29,7 +29,7 @@ class TDvrJobList : public TObjectShelf {
     /// -1 when the job collides with another; it then stays with the caller. Otherwise the
     /// list owns it.
     int Add(TShelfItem* item) override;
-    /// Logs the new job and keeps the order; returns the job's index after sorting.
+    /// Logs the new job and keeps the order; returns the job's index in the list.
     int AddRef(TShelfItem* item, int index) override;
     /// Frees the job, remembering a deleted auto-recording job that is still to come.
     void Delete(int index) override;
@@ -81,6 +81,8 @@ class TDvrJobList : public TObjectShelf {
     void LoadJobLine(const std::string& line);
     void KeepIgnoredFile(const std::string& firstLine) const;
     void QuickSort(int left, int right);
+    /// Where a job starting then goes in the sorted list: behind every job starting no later.
+    int SortedPosition(TDateTime start) const;
     /// A time span in whole seconds.
     struct Span {
         std::int64_t start;

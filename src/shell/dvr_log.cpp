@@ -86,7 +86,12 @@ void TDvrLog::AddError(std::string_view text) {
         written = WriteLogLineLocked(line);
         TrimErrorsLocked();
         errors_.push_back(line);
-        SaveErrorsLocked();
+        // Readers see the entry at once; the sync waits for SaveErrors, so that a burst of
+        // errors costs one wait for the disk rather than one per entry.
+        if (!errorLogFile_.empty()) {
+            WriteTextLines(ResolvePath(errorLogFile_), errors_, FileSync::Later);
+            errorsUnsaved_ = true;
+        }
     }
     if (written) {
         Notify(Change::LogLine);
@@ -203,10 +208,11 @@ void TDvrLog::TrimErrorsLocked() {
     }
 }
 
-void TDvrLog::SaveErrorsLocked() const {
-    // A failed write keeps the list in memory; the next error writes it again.
-    if (!errorLogFile_.empty()) {
-        WriteTextLines(ResolvePath(errorLogFile_), errors_);
+void TDvrLog::SaveErrors() {
+    std::lock_guard lock(mutex_);
+    // A failed write keeps the list in memory and marked: the next call writes it again.
+    if (errorsUnsaved_) {
+        errorsUnsaved_ = !WriteTextLines(ResolvePath(errorLogFile_), errors_);
     }
 }
 

@@ -34,8 +34,12 @@ class TDvrLog {
 
     /// Appends one line to the program log; file errors lose the line silently.
     void WriteLine(std::string_view text);
-    /// Records one error in both logs and rewrites the error log file.
+    /// Records one error in both logs and rewrites the error log file, leaving the wait for
+    /// the disk to the next SaveErrors.
     void AddError(std::string_view text);
+    /// Writes the error log file to the disk when errors came since the last time. The
+    /// recorder calls it once per tick; the destructor writes the file in any case.
+    void SaveErrors();
     /// -1 clears every error; another index below the count deletes that entry.
     void DeleteError(int index);
     void CopyErrorsTo(std::vector<std::string>& list) const;
@@ -66,7 +70,6 @@ class TDvrLog {
     std::string ResolvedLogFile() const;
     bool WriteLogLineLocked(const std::string& line);
     void TrimErrorsLocked();
-    void SaveErrorsLocked() const;
     void Notify(Change change);
 
     const platform::Clock& clock_;
@@ -76,6 +79,7 @@ class TDvrLog {
 
     bool enabled_ = true;
     std::vector<std::string> errors_;  ///< oldest first; entries may span several lines
+    bool errorsUnsaved_ = false;       ///< the file may lack entries on the disk
     std::string errorLogFile_;
     long long maxLogBytes_ = 0;
     int maxLogSizekB_ = 0;

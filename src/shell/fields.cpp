@@ -2,20 +2,27 @@
 
 namespace recolino {
 
-std::string QuoteField(std::string_view value, char separator) {
+void AppendQuotedField(std::string& line, std::string_view value, char separator) {
     const bool needsQuotes = value.empty() || value.find(separator) != std::string_view::npos ||
                              value.find('"') != std::string_view::npos;
     if (!needsQuotes) {
-        return std::string(value);
+        line += value;
+        return;
     }
-    std::string quoted = "\"";
+    line += '"';
     for (const char c : value) {
-        quoted += c;
+        line += c;
         if (c == '"') {
-            quoted += '"';
+            line += '"';
         }
     }
-    return quoted + '"';
+    line += '"';
+}
+
+std::string QuoteField(std::string_view value, char separator) {
+    std::string quoted;
+    AppendQuotedField(quoted, value, separator);
+    return quoted;
 }
 
 std::vector<std::string> SplitFields(std::string_view line, char separator) {
@@ -71,7 +78,7 @@ void AppendField(std::string& line, std::string_view value, char separator) {
     if (!line.empty()) {
         line += separator;
     }
-    line += QuoteField(value, separator);
+    AppendQuotedField(line, value, separator);
 }
 
 std::string JoinFields(const std::vector<std::string>& values, char separator) {
@@ -80,7 +87,7 @@ std::string JoinFields(const std::vector<std::string>& values, char separator) {
         if (i > 0) {
             line += separator;
         }
-        line += QuoteField(values[i], separator);
+        AppendQuotedField(line, values[i], separator);
     }
     return line;
 }

@@ -13,6 +13,8 @@ namespace recolino {
 
 /// The value as it is written in a separated line.
 std::string QuoteField(std::string_view value, char separator = ';');
+/// Appends the value as QuoteField writes it, without a separator in front.
+void AppendQuotedField(std::string& line, std::string_view value, char separator = ';');
 /// All fields of a line; an empty line has no fields.
 std::vector<std::string> SplitFields(std::string_view line, char separator = ';');
 int FieldCount(std::string_view line, char separator = ';');

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,15 @@ bool UsesTwelveHourClock(std::string_view format) {
     return false;
 }
 
-std::string Padded(int value, int digits) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < digits) {
-        text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+/// Appends the value with leading zeros up to the given number of digits.
+void AppendPadded(std::string& out, int value, int digits) {
+    char buffer[16];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const auto length = static_cast<int>(end - buffer);
+    if (length < digits) {
+        out.append(static_cast<std::size_t>(digits - length), '0');
     }
-    return text;
+    out.append(buffer, static_cast<std::size_t>(length));
 }
 
 /// Writes one moment by a format string; nested formats (ddddd, t, c) go one level deep, so a
@@ -142,11 +146,11 @@ void DateTimeWriter::AppendLetterCode(Cursor& cursor, char code, int count) {
     const auto clamp = [count](int most) { return count < most ? count : most; };
     switch (code) {
         case 'Y':
-            out_ += count <= 2 ? Padded(date_.year % 100, 2) : Padded(date_.year, 4);
+            AppendPadded(out_, count <= 2 ? date_.year % 100 : date_.year, count <= 2 ? 2 : 4);
             break;
         case 'M':
             if (count <= 2 && cursor.lastLetter == 'H') {
-                out_ += Padded(time_.minute, count);
+                AppendPadded(out_, time_.minute, count);
             } else {
                 AppendMonth(count);
             }
@@ -159,17 +163,17 @@ void DateTimeWriter::AppendLetterCode(Cursor& cursor, char code, int count) {
             if (cursor.twelveHour) {
                 hour = hour % 12 == 0 ? 12 : hour % 12;
             }
-            out_ += Padded(hour, clamp(2));
+            AppendPadded(out_, hour, clamp(2));
             break;
         }
         case 'N':
-            out_ += Padded(time_.minute, clamp(2));
+            AppendPadded(out_, time_.minute, clamp(2));
             break;
         case 'S':
-            out_ += Padded(time_.second, clamp(2));
+            AppendPadded(out_, time_.second, clamp(2));
             break;
         case 'Z':
-            out_ += Padded(time_.millisecond, clamp(3));
+            AppendPadded(out_, time_.millisecond, clamp(3));
             break;
         case 'T':
             AppendNested(cursor, count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
@@ -191,7 +195,7 @@ void DateTimeWriter::AppendDay(const Cursor& cursor, int count) {
     switch (count) {
         case 1:
         case 2:
-            out_ += Padded(date_.day, count);
+            AppendPadded(out_, date_.day, count);
             break;
         case 3:
             out_ += settings_.ShortDayNames[static_cast<std::size_t>(weekDay)];
@@ -211,7 +215,7 @@ void DateTimeWriter::AppendDay(const Cursor& cursor, int count) {
 void DateTimeWriter::AppendMonth(int count) {
     const auto index = static_cast<std::size_t>(date_.month - 1);
     if (count <= 2) {
-        out_ += Padded(date_.month, count);
+        AppendPadded(out_, date_.month, count);
     } else {
         out_ += count == 3 ? settings_.ShortMonthNames[index] : settings_.LongMonthNames[index];
     }

@@ -1,6 +1,7 @@
 #include "shell/ini_file.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "shell/numbers.h"
 #include "shell/strings.h"
@@ -43,24 +44,30 @@ bool IniFile::Save(const std::string& path) const {
 void IniFile::Parse(const std::vector<std::string>& lines) {
     preamble_.clear();
     sections_.clear();
-    Section* current = nullptr;
+    // Folded keys per section (by index): finds a duplicate without comparing every key.
+    std::vector<std::unordered_set<std::string>> keysSeen;
+    std::size_t current = 0;
     for (const std::string& line : lines) {
         const std::string trimmed = Trim(line);
         if (IsSectionHeader(trimmed)) {
             const std::string name = Trim(std::string_view(trimmed).substr(1, trimmed.size() - 2));
-            current = Find(name);
-            if (current == nullptr) {
-                current = &sections_.emplace_back(Section{name, {}});
+            const Section* found = Find(name);
+            if (found == nullptr) {
+                sections_.push_back(Section{name, {}});
+                keysSeen.emplace_back();
+                found = &sections_.back();
             }
-        } else if (current == nullptr) {
+            current = static_cast<std::size_t>(found - sections_.data()) + 1;
+        } else if (current == 0) {
             preamble_.push_back(line);
         } else if (!trimmed.empty() && trimmed.front() != ';') {
             // Comments and lines without "=" inside sections are not kept.
             const std::size_t equals = trimmed.find('=');
-            const std::string key = Trim(std::string_view(trimmed).substr(0, equals));
-            const bool firstOfKey = FindEntry(current->entries, key) == current->entries.end();
-            if (equals != std::string::npos && !key.empty() && firstOfKey) {
-                current->entries.emplace_back(key, Trim(trimmed.substr(equals + 1)));
+            std::string key = Trim(std::string_view(trimmed).substr(0, equals));
+            if (equals != std::string::npos && !key.empty() &&
+                keysSeen[current - 1].insert(ToLower(key)).second) {
+                sections_[current - 1].entries.emplace_back(std::move(key),
+                                                            Trim(trimmed.substr(equals + 1)));
             }
         }
     }

@@ -68,17 +68,18 @@ std::string NormalisedNumber(std::string_view text, char decimalSeparator) {
 }
 
 /// Delphi's general format shows exponents as "E-5" / "E15": no plus, no leading zeros.
-std::string ShortExponent(const std::string& text) {
+void AppendShortExponent(std::string& out, std::string_view text) {
     const std::size_t e = text.find('e');
-    if (e == std::string::npos) {
-        return text;
+    if (e == std::string_view::npos) {
+        out += text;
+        return;
     }
     const bool negative = text[e + 1] == '-';
     std::size_t digits = e + 2;
     while (digits + 1 < text.size() && text[digits] == '0') {
         ++digits;
     }
-    return text.substr(0, e) + (negative ? "E-" : "E") + text.substr(digits);
+    out.append(text.substr(0, e)).append(negative ? "E-" : "E").append(text.substr(digits));
 }
 
 /// Half away from zero with the small bias that absorbs binary representation errors.
@@ -126,24 +127,39 @@ double StrToFloatDef(std::string_view text, double fallback, char decimalSeparat
 }
 
 std::string FloatToStr(double value, char decimalSeparator) {
+    std::string text;
+    AppendFloat(text, value, decimalSeparator);
+    return text;
+}
+
+void AppendFloat(std::string& out, double value, char decimalSeparator) {
     if (std::isnan(value)) {
-        return "NAN";
+        out += "NAN";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-INF" : "INF";
+        out += value < 0 ? "-INF" : "INF";
+        return;
     }
     if (value == 0) {
-        return "0";  // also for -0.0
+        out += '0';  // also for -0.0
+        return;
     }
     char buffer[64];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text = ShortExponent(std::string(buffer, error == std::errc() ? end : buffer));
-    const std::size_t point = text.find('.');
+    const std::size_t start = out.size();
+    AppendShortExponent(out, std::string_view(buffer, error == std::errc() ? end : buffer));
+    const std::size_t point = out.find('.', start);
     if (point != std::string::npos) {
-        text[point] = decimalSeparator;
+        out[point] = decimalSeparator;
     }
-    return text;
+}
+
+void AppendInt(std::string& out, long long value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, error == std::errc() ? end : buffer);
 }
 
 std::string IntToStr(long long value) {

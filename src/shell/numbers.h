@@ -25,6 +25,10 @@ double StrToFloatDef(std::string_view text, double fallback = 0.0,
 /// ("38097,8854166667" under German settings; "3" for 3.0).
 std::string FloatToStr(double value, char decimalSeparator = CurrentFormat().DecimalSeparator);
 std::string IntToStr(long long value);
+/// FloatToStr and IntToStr appending to a line under construction.
+void AppendFloat(std::string& out, double value,
+                 char decimalSeparator = CurrentFormat().DecimalSeparator);
+void AppendInt(std::string& out, long long value);
 
 /// |a - b| < 10^-digits.
 bool FloatEqual(double a, double b, int digits);

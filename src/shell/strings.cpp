@@ -82,7 +82,21 @@ std::string ToUpper(std::string_view text) {
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ToLower(a) == ToLower(b);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    const auto lowerAscii = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == kUmlautLead || b[i] == kUmlautLead) {
+            return ToLower(a) == ToLower(b);  // umlauts fold in pairs of bytes
+        }
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {

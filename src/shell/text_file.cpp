@@ -129,7 +129,12 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + kLineEnd.size();
+    }
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines) {
         text.append(line).append(kLineEnd);
     }
@@ -196,13 +201,14 @@ std::optional<mode_t> ExistingMode(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-bool WriteDurably(const std::string& path, std::string_view bytes, std::optional<mode_t> keep) {
+bool WriteNewFile(const std::string& path, std::string_view bytes, std::optional<mode_t> keep,
+                  FileSync sync) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
         return false;
     }
-    const bool written =
-        WriteAll(fd, bytes) && (!keep || ::fchmod(fd, *keep) == 0) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, bytes) && (!keep || ::fchmod(fd, *keep) == 0) &&
+                         (sync == FileSync::Later || ::fsync(fd) == 0);
     return ::close(fd) == 0 && written;
 }
 
@@ -257,14 +263,19 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
     return std::move(lines->front());
 }
 
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, FileSync sync) {
     const std::string temporary = TemporaryNameFor(path);
-    if (!WriteDurably(temporary, JoinLines(lines), ExistingMode(path)) ||
+    const std::optional<mode_t> existing = ExistingMode(path);
+    if (!WriteNewFile(temporary, JoinLines(lines), existing, sync) ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }
-    SyncFolderOf(path);
+    // Replacing a file: until the folder reaches the disk, a power cut leaves the old file,
+    // which is whole. Only a new file could vanish, so only then is the folder synced.
+    if (!existing && sync == FileSync::Now) {
+        SyncFolderOf(path);
+    }
     return true;
 }
 

@@ -18,8 +18,12 @@ std::string DecodeText(std::string_view bytes);
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 /// The first line of a file, or nothing when it cannot be read or is empty.
 std::optional<std::string> ReadFirstLine(const std::string& path);
+/// Now: the file is on the disk when the call returns. Later: left to the system's write-back
+/// (the rename still replaces the file whole), for a file rewritten again soon.
+enum class FileSync { Now, Later };
 /// Replaces the file crash-safely: writes a temporary file beside it, then renames it over.
-bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                    FileSync sync = FileSync::Now);
 /// Appends text and CR LF, creating the file when missing.
 bool AppendTextLine(const std::string& path, std::string_view line);
 /// Removes the temporary files a crashed writer left beside path (those of WriteTextLines

@@ -38,24 +38,50 @@ JobListView::JobListView(std::string storedPercentages, QWidget* parent)
 void JobListView::ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts) {
     const int selected = SelectedRow();
     const std::string dateFormat = JobListDateFormat(width());
+    std::vector<JobRowTexts> rows;
+    rows.reserve(static_cast<std::size_t>(jobs.Count()));
+    for (int i = 0; i < jobs.Count(); ++i) {
+        rows.push_back(RowTextsOf(jobs.Job(i), dateFormat, kindTexts));
+    }
     filling_ = true;
     setUpdatesEnabled(false);
-    clear();
-    QList<QTreeWidgetItem*> rows;
-    for (int i = 0; i < jobs.Count(); ++i) {
-        QStringList texts;
-        for (const std::string& text : RowTextsOf(jobs.Job(i), dateFormat, kindTexts)) {
-            texts << QString::fromStdString(text);
-        }
-        auto* row = new QTreeWidgetItem(texts);
-        row->setFlags(row->flags() | Qt::ItemIsEditable);
-        rows << row;
+    if (rows.size() == shownRows_.size() && topLevelItemCount() == jobs.Count()) {
+        UpdateChangedCells(rows);
+    } else {
+        FillRows(rows);
     }
-    addTopLevelItems(rows);
     setUpdatesEnabled(true);
     filling_ = false;
+    shownRows_ = std::move(rows);
     if (selected >= 0 && selected < topLevelItemCount()) {
         SelectRow(selected);
+    }
+}
+
+void JobListView::FillRows(const std::vector<JobRowTexts>& rows) {
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const JobRowTexts& texts : rows) {
+        QStringList cells;
+        for (const std::string& text : texts) {
+            cells << QString::fromStdString(text);
+        }
+        auto* item = new QTreeWidgetItem(cells);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        items << item;
+    }
+    addTopLevelItems(items);
+}
+
+void JobListView::UpdateChangedCells(const std::vector<JobRowTexts>& rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(static_cast<int>(row));
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            if (rows[row][column] != shownRows_[row][column]) {
+                item->setText(static_cast<int>(column), QString::fromStdString(rows[row][column]));
+            }
+        }
     }
 }
 
@@ -118,7 +144,12 @@ void JobListView::SetColumnWidths(const std::vector<int>& widths) {
 
 void JobListView::ReportCaptionEdit(QTreeWidgetItem* item, int column) {
     if (!filling_ && column == 0) {
-        emit CaptionEdited(indexOfTopLevelItem(item), item->text(0));
+        const int row = indexOfTopLevelItem(item);
+        if (row >= 0 && static_cast<std::size_t>(row) < shownRows_.size()) {
+            // The row shows the edit now; the next ShowJobs puts the job's name back if needed.
+            shownRows_[static_cast<std::size_t>(row)][0] = item->text(0).toStdString();
+        }
+        emit CaptionEdited(row, item->text(0));
     }
 }
 

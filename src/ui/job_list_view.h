@@ -22,7 +22,8 @@ class JobListView : public QTreeWidget {
     /// storedPercentages: the setting LvJobListColumns.
     explicit JobListView(std::string storedPercentages, QWidget* parent = nullptr);
 
-    /// Refills the rows and selects the remembered row again while it exists.
+    /// Shows the jobs' texts (setting only cells that changed when the row count is the same)
+    /// and selects the remembered row again while it exists.
     void ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts);
     /// Runs the column adjustment as if the list had been widened by a pixel and narrowed again.
     void NudgeColumns();
@@ -44,6 +45,9 @@ class JobListView : public QTreeWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FillRows(const std::vector<JobRowTexts>& rows);
+    /// Same number of rows: only the cells whose text changed are set.
+    void UpdateChangedCells(const std::vector<JobRowTexts>& rows);
     void AdjustColumns(int listWidth);
     void SetColumnWidths(const std::vector<int>& widths);
     void ReportCaptionEdit(QTreeWidgetItem* item, int column);
@@ -51,6 +55,7 @@ class JobListView : public QTreeWidget {
     JobListColumnLayout layout_;
     bool adjusting_ = false;  ///< the resize handler is detached while it runs
     bool filling_ = false;
+    std::vector<JobRowTexts> shownRows_;  ///< the texts the rows show, from the last ShowJobs
 };
 
 }  // namespace recolino

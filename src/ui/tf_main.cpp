@@ -126,9 +126,15 @@ void TF_Main::CreateEvent() {
     dvr_->OnStateChange = [this](int code, int) { UpdateStateDisplay(code); };
     // The log may report from the guide's worker thread: hand it over to this thread.
     context_.log.SetNotify([this](TDvrLog& log, TDvrLog::Change change) {
-        if (change == TDvrLog::Change::ErrorList && &log == &context_.log) {
+        if (change == TDvrLog::Change::ErrorList && &log == &context_.log &&
+            !errorLogReloadQueued_.exchange(true)) {
             QMetaObject::invokeMethod(
-                this, [this] { ReloadErrorLog(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    errorLogReloadQueued_ = false;
+                    ReloadErrorLog();
+                },
+                Qt::QueuedConnection);
         }
     });
     ReloadErrorLog();

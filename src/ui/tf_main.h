@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -196,6 +197,8 @@ class TF_Main : public QMainWindow {
     std::string iconName_ = "LINO_Normal";
     bool minimizedToTray_ = false;
     int lastErrorCount_ = -1;
+    /// A reload of the error page is queued: a burst of errors reloads it once.
+    std::atomic<bool> errorLogReloadQueued_{false};
     std::string helpFile_;
 
     TF_EditJob* editJob_ = nullptr;

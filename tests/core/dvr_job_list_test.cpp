@@ -235,6 +235,23 @@ TEST_F(DvrJobListTest, EveryInsertionKeepsTheListSorted) {
     }
 }
 
+TEST_F(DvrJobListTest, ANewJobGoesBehindTheJobsStartingAtTheSameMoment) {
+    auto list = MakeList();
+    const struct {
+        TDateTime start;
+        const char* name;
+        int index;  ///< where the job lands
+    } adds[] = {
+        {At(20, 0), "a", 0}, {At(20, 0), "b", 1}, {At(18, 0), "c", 0},
+        {At(20, 0), "d", 3}, {At(22, 0), "e", 4}, {At(18, 0), "f", 1},
+    };
+    for (const auto& add : adds) {
+        SCOPED_TRACE(add.name);
+        EXPECT_EQ(list->AddJob(1, "1", add.name, add.start + kOneHour, add.start), add.index);
+    }
+    EXPECT_THAT(Names(*list), ElementsAre("c", "f", "a", "b", "d", "e"));
+}
+
 TEST_F(DvrJobListTest, UpdateBracketsDeferSortingToTheOutermostEnd) {
     auto list = MakeList();
     list->BeginUpdate();

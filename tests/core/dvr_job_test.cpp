@@ -156,6 +156,19 @@ TEST_F(DvrJobTest, FlagLettersAreAddedOnceAndRemovedOneAtATime) {
     EXPECT_FALSE(job.HasFlag('C'));  // letters are case-sensitive
 }
 
+TEST_F(DvrJobTest, HasFlagFollowsEveryChangeOfTheFlags) {
+    TDvrJob job;
+    job.SetFlags("dd\xC3\xA4");  // a hand-edited file may hold any byte
+    EXPECT_TRUE(job.HasFlag('\xA4'));
+    job.RemoveFlag('d');
+    EXPECT_TRUE(job.HasFlag('d'));
+    job.RemoveFlag('d');
+    EXPECT_FALSE(job.HasFlag('d'));
+    job.SetFlags("u");
+    EXPECT_FALSE(job.HasFlag('\xA4'));
+    EXPECT_TRUE(job.HasFlag('u'));
+}
+
 TEST_F(DvrJobTest, DisplayTextNamesTheChannelOnlyInARecordersList) {
     TDvrJob loose;
     Fill(loose, "Tatort");

@@ -127,6 +127,26 @@ TEST_F(DvrLogTest, ErrorListHoldsTheLimitPlusOne) {
     EXPECT_EQ(Split(ReadBytes(File("Errors.log")), '\n').size(), 402u);  // 401 lines + ""
 }
 
+TEST_F(DvrLogTest, ABurstOfErrorsKeepsTheFileBoundedAndSaveErrorsRetriesAFailedWrite) {
+    TDvrLog log(clock_, "", "Errors.log");
+    log.SetMaxErrorEntries(400);
+    for (int i = 0; i < 1000; ++i) {
+        log.AddError("Fehler " + std::to_string(i));
+    }
+    const std::vector<std::string> lines = Split(ReadBytes(File("Errors.log")), '\n');
+    ASSERT_EQ(lines.size(), 402u);  // 401 lines + ""
+    EXPECT_EQ(lines.front(), std::string(kStamp) + "Fehler 599\r");
+    EXPECT_EQ(lines[400], std::string(kStamp) + "Fehler 999\r");
+
+    std::filesystem::remove(File("Errors.log"));
+    std::filesystem::create_directory(File("Errors.log"));  // the next write fails
+    log.AddError("Fehler 1000");
+    std::filesystem::remove(File("Errors.log"));
+    log.SaveErrors();
+    EXPECT_EQ(Split(ReadBytes(File("Errors.log")), '\n')[400],
+              std::string(kStamp) + "Fehler 1000\r");
+}
+
 TEST_F(DvrLogTest, ErrorFileIsLoadedOnceAndTrimmed) {
     WriteBytes(File("Errors.log"), Lines(5, "a"));
     WriteBytes(File("Other.log"), Lines(5, "b"));
