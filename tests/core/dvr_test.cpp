@@ -353,13 +353,12 @@ TEST_F(DvrTest, AJobDeletedOrChangedDuringItsCountDownIsDroppedAndNothingStartsE
          [](TDvrJobList& jobs) { jobs.Job(0).SetStartTime(At(20, 0, 15)); }},
         {"guide update deleted", "u1", [](TDvrJobList& jobs) { jobs.Delete(0); }},
     };
-    test::FakeGuideSteps guide(calls);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.calls.clear();
         clock.Set(At(19, 0));
         Create();
-        dvr->SetGuide(&guide);
+        dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
         AddJob(3, c.flags, At(20, 0), At(21, 0));
         dialogs.OnShow([&](const platform::MessageRequest&) { c.change(dvr->JobList()); });
         RunUntil(At(20, 0) + 2 * kOneSecond);
