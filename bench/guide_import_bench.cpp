@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,30 +77,45 @@ std::vector<Row> ReadGuide(const std::string& tsv) {
     return rows;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+/// Wall and processor time; on a machine busy with other work the processor time is the
+/// steadier figure.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
 
-double ImportThroughLayer(const std::vector<Row>& rows, const std::string& file) {
+class Stopwatch {
+  public:
+    Times Elapsed() const {
+        return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(),
+                static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC};
+    }
+
+  private:
+    std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+    std::clock_t cpu_ = std::clock();
+};
+
+Times ImportThroughLayer(const std::vector<Row>& rows, const std::string& file) {
     CreateAccessDatabase("EPG-DataBase", "bench", file);
     DbConnection db(file, DbAccess::ReadWrite);
     db.Execute(kCreate);
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     db.BeginBatch();
     for (const Row& row : rows)
         db.Execute(row.insert);
     db.CommitBatch();
-    return Seconds(start);
+    return stopwatch.Elapsed();
 }
 
-double ImportRaw(const std::vector<Row>& rows, const std::string& file) {
+Times ImportRaw(const std::vector<Row>& rows, const std::string& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE TvProgram(ChannelName TEXT,StartDate REAL,StartTime REAL,"
                  "Duration INTEGER,Title TEXT,Description TEXT)",
                  nullptr, nullptr, nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch stopwatch;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -121,9 +137,9 @@ double ImportRaw(const std::vector<Row>& rows, const std::string& file) {
     }
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double seconds = Seconds(start);
+    const Times times = stopwatch.Elapsed();
     sqlite3_close(db);
-    return seconds;
+    return times;
 }
 
 }  // namespace
@@ -140,12 +156,14 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / "recolino-guide-import-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const double raw = ImportRaw(rows, (dir / "raw.db").string());
-    const double layer = ImportThroughLayer(rows, (dir / "EPG.mdb").string());
+    const Times raw = ImportRaw(rows, (dir / "raw.db").string());
+    const Times layer = ImportThroughLayer(rows, (dir / "EPG.mdb").string());
     std::filesystem::remove_all(dir);
     std::printf("broadcasts: %zu\n", rows.size());
-    std::printf("raw prepared insert loop: %.0f ms\n", raw * 1000);
-    std::printf("database layer, INSERT text per row: %.0f ms\n", layer * 1000);
-    std::printf("ratio: %.2f\n", layer / raw);
+    std::printf("raw prepared insert loop: %.0f ms (processor %.0f ms)\n", raw.wall * 1000,
+                raw.cpu * 1000);
+    std::printf("database layer, INSERT text per row: %.0f ms (processor %.0f ms)\n",
+                layer.wall * 1000, layer.cpu * 1000);
+    std::printf("ratio: %.2f (processor %.2f)\n", layer.wall / raw.wall, layer.cpu / raw.cpu);
     return 0;
 }

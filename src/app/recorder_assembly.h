@@ -4,12 +4,16 @@
 #include <string>
 
 #include "app/guide_factory.h"
-#include "app/late_bound_steps.h"
 #include "control/disk_wake_up.h"
+#include "control/tuner_capture_control.h"
+#include "core/autostart_entry.h"
 #include "core/dvr.h"
+#include "core/recorder_settings.h"
 #include "power/bios_alarm.h"
 #include "power/bios_profiles.h"
 #include "power/cmos_access.h"
+#include "power/power_actions.h"
+#include "power/wake_up.h"
 
 namespace recolino {
 
@@ -28,11 +32,7 @@ class UiDispatcher;
 class WindowApi;
 }  // namespace platform
 
-class AutostartEntry;
 class TAutoRecording;
-class TPowerActions;
-class TunerCaptureControl;
-class TWakeUp;
 
 /// What the recorder reaches the machine through: the Linux objects in the program, fakes in
 /// tests. Owned elsewhere; they outlive the assembly.
@@ -59,8 +59,10 @@ struct PlatformServices {
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
-/// The steps must outlive the recorder: its owner (the main window) frees it first, and an
-/// assembly that still holds it frees it before the steps.
+/// The assembly owns the settings the recorder and its steps share, so the steps are made
+/// first and the recorder is constructed with them. The steps must outlive the recorder: its
+/// owner (the main window) frees it first, and an assembly that still holds it frees it
+/// before the steps.
 class RecorderAssembly {
   public:
     RecorderAssembly(std::string settingsPath, PlatformServices services);
@@ -73,7 +75,7 @@ class RecorderAssembly {
     /// Hands the recorder to its owner, whose freeing it is TDVR.Destroy.
     std::unique_ptr<TDVR> TakeRecorder() { return std::move(recorder_); }
 
-    PowerSteps& Power();
+    PowerSteps& Power() { return power_; }
     BiosSteps& Bios() { return bios_; }
     /// Makes the guide the settings ask for (the settings dialog replaces it this way).
     GuideFactory& Guides() { return guides_; }
@@ -81,23 +83,20 @@ class RecorderAssembly {
     TCmosAccess& Cmos() { return cmos_; }
 
   private:
-    void MakeSteps();
-    void BindSteps();
+    AutostartEntry::Sources AutostartSources();
 
     PlatformServices services_;
+    RecorderSettings settings_;
     TCmosAccess cmos_;
     TBiosProfiles bios_;
     TBiosAlarm biosAlarm_;
     RecorderGuideFactory guides_;
-    LateCaptureSteps lateCapture_;
-    LatePowerSteps latePower_;
-    LateWakeUpSteps lateWakeUp_;
-    LateAutostartSteps lateAutostart_;
-    std::unique_ptr<AutostartEntry> autostart_;
-    std::unique_ptr<TWakeUp> wakeUp_;
-    std::unique_ptr<TPowerActions> power_;
-    std::unique_ptr<TunerCaptureControl> capture_;
-    std::unique_ptr<TAutoRecording> autoRecording_;
+    AutostartEntry autostart_;
+    TWakeUp wakeUp_;
+    TunerCaptureControl capture_;
+    TPowerActions power_;
+    const TDvrJobList* jobs_ = nullptr;  ///< the recorder's list, which outlives its taking
+    std::unique_ptr<TAutoRecording> autoRecording_;  ///< outlives the recorder that calls it
     std::unique_ptr<TDVR> recorder_;  ///< last, so that it goes before the steps it calls
 };
 

@@ -32,10 +32,18 @@ std::string JobFilePathBeside(const std::string& settingsPath) {
 }  // namespace
 
 TDVR::TDVR(std::string settingsPath, RecorderServices services)
-    : settingsPath_(std::move(settingsPath)), services_(services) {
+    : ownSettings_(services.settings ? nullptr : std::make_unique<RecorderSettings>()),
+      Settings(services.settings ? *services.settings : *ownSettings_),
+      settingsPath_(std::move(settingsPath)),
+      services_(services) {
     state_ = DVR_ST_Busy;
     jobs_ = std::make_unique<TDvrJobList>(this, true, JobFilePathBeside(settingsPath_));
     LoadSettings();
+    // The list was loaded before the settings that name the reactivation task and hold the
+    // AutoStart mode; both waited until now, the task first.
+    settingsRead_ = true;
+    jobs_->DropStaleTask();
+    UpdateAutostartEntry();
     services_.timer.Start(kTickMilliseconds, [this] { Tick(); });
     LogInfo(TL("LogInfo.InitCompleted", "Initialisierung abgeschlossen."));
     SetState(DVR_ST_Idle);
@@ -464,7 +472,7 @@ void TDVR::ClearBiosAlarm() {
 }
 
 bool TDVR::TaskExists() {
-    return services_.wakeUp.TaskExists();
+    return settingsRead_ && services_.wakeUp.TaskExists();
 }
 
 void TDVR::DeleteTask() {
@@ -472,7 +480,8 @@ void TDVR::DeleteTask() {
 }
 
 void TDVR::UpdateAutostartEntry() {
-    services_.autostart.UpdateAutostartEntry(*jobs_);
+    if (settingsRead_)
+        services_.autostart.UpdateAutostartEntry(*jobs_);
 }
 
 }  // namespace recolino

@@ -38,11 +38,17 @@ struct RecorderServices {
     AutostartSteps& autostart;
     BiosSteps& bios;
     GuideFactory* guides = nullptr;  ///< none: no programme guide in this run
+    /// The settings the recorder reads and writes, shared with the step objects made before
+    /// it; none: the recorder keeps its own.
+    RecorderSettings* settings = nullptr;
 };
 
 /// The recorder: owns the job list, the channel table, the filters and the settings, and runs
 /// the head job of the list from a one-second tick.
 class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSettingsHooks {
+    /// The settings of a recorder given none; before Settings, which may refer to them.
+    std::unique_ptr<RecorderSettings> ownSettings_;
+
   public:
     /// Reads joblist.lst beside the settings file and every recorder setting, then starts
     /// the timer.
@@ -84,7 +90,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void SaveSettings();
 
     bool IgnoreShutdownFlag = false;  ///< the main window's "Shutdown-Flag ignorieren"
-    RecorderSettings Settings;
+    RecorderSettings& Settings;
     ChannelTable Channels;
     std::array<TDvrFilter, 10> Filters;
     std::vector<std::string> DeletedFilterJobs;  ///< entries "start;channel"
@@ -151,6 +157,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     RecorderServices services_;
     int state_ = DVR_ST_Busy;
     bool startingHead_ = false;  ///< between a confirmed start and StartRec's end
+    bool settingsRead_ = false;  ///< the task and autostart checks wait for the settings
     std::unique_ptr<TDvrJobList> jobs_;
     std::unique_ptr<GuideSteps> guide_;
     AutoRecordingSteps* autoRecording_ = nullptr;

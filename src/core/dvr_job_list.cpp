@@ -296,12 +296,18 @@ void TDvrJobList::UpdateWakeUps() {
     }
     if (handOn && changed) {
         owner_->SetUpNextWakeUp();
-    } else if (owner_ != nullptr && reactivationJob == nullptr && owner_->TaskExists()) {
-        owner_->DeleteTask();
-        nextReactivation_ = 0;
+    } else if (reactivationJob == nullptr) {
+        DropStaleTask();
     }
     if (handOn) {
         owner_->UpdateAutostartEntry();
+    }
+}
+
+void TDvrJobList::DropStaleTask() {
+    if (owner_ != nullptr && FirstWithFlag('r') == nullptr && owner_->TaskExists()) {
+        owner_->DeleteTask();
+        nextReactivation_ = 0;
     }
 }
 

@@ -59,6 +59,8 @@ class TDvrJobList : public TObjectShelf {
     void SetAutoSort(bool on);
     /// Hands the first 'c' and 'r' jobs' starts to the owner when they changed.
     void UpdateWakeUps();
+    /// Deletes the owner's reactivation task when no job wants one.
+    void DropStaleTask();
     /// Writes the job file (when FileName is set), crash-safely. Adding, deleting and moving
     /// jobs call it themselves; who edits a job's other fields in place calls it afterwards.
     void SaveJobs() const;

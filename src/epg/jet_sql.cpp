@@ -86,15 +86,14 @@ double JetDateValue(std::string_view literal) {
 }
 
 const SqliteStatement& JetSqlTranslator::Translate(std::string_view sql) {
+    if (StartsWithInsert(sql)) {
+        Reset(sql, true);
+        if (TranslateInsert(sql))
+            return statement_;
+    }
     TokenizeJetSql(sql, tokens_);
     DropTrailingSemicolons(tokens_);
-    statement_.text.clear();
-    statement_.text.reserve(sql.size());
-    statement_.parameters.clear();
-    statement_.parameterised = StartsWithWords(tokens_, "INSERT");
-    unescapedUsed_ = 0;
-    aggregateDepths_.clear();
-    depth_ = 0;
+    Reset(sql, StartsWithWords(tokens_, "INSERT"));
     if (StartsWithWords(tokens_, "CREATE", "TABLE"))
         MapCreateTableTypes(tokens_);
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -109,6 +108,80 @@ const SqliteStatement& JetSqlTranslator::Translate(std::string_view sql) {
         Emit(token);
     }
     return statement_;
+}
+
+void JetSqlTranslator::Reset(std::string_view sql, bool parameterised) {
+    statement_.text.clear();
+    statement_.text.reserve(sql.size());
+    statement_.parameters.clear();
+    statement_.parameterised = parameterised;
+    unescapedUsed_ = 0;
+    aggregateDepths_.clear();
+    depth_ = 0;
+}
+
+bool JetSqlTranslator::StartsWithInsert(std::string_view sql) {
+    for (std::size_t pos = 0; pos < sql.size();) {
+        const JetToken token = NextJetToken(sql, pos);
+        if (token.kind != JetTokenKind::Space)
+            return IsWord(token, "INSERT");
+        pos += token.text.size();
+    }
+    return false;
+}
+
+bool JetSqlTranslator::TranslateInsert(std::string_view sql) {
+    // The rows of an import repeat the text before their first value: copied, not scanned.
+    std::size_t pos = 0;
+    const bool knownHead = !insertHead_.empty() && sql.starts_with(insertHead_);
+    if (knownHead) {
+        statement_.text += insertHead_;
+        pos = insertHead_.size();
+    }
+    std::size_t copyFrom = pos;  // where the run not copied yet begins
+    std::size_t solidEnd = pos;  // end of the last token that is neither space nor ";"
+    while (pos < sql.size()) {
+        const JetToken token = NextJetToken(sql, pos);
+        const std::size_t end = pos + token.text.size();
+        switch (token.kind) {
+            case JetTokenKind::Space:
+                break;
+            case JetTokenKind::Word:
+                if (IsWord(token, "FIRST") || IsWord(token, "LAST"))
+                    return false;
+                solidEnd = end;
+                break;
+            case JetTokenKind::Symbol:
+                if (token.text[0] != ';')
+                    solidEnd = end;
+                break;
+            case JetTokenKind::Quoted:
+                solidEnd = end;
+                break;
+            case JetTokenKind::Number:
+            case JetTokenKind::Text:
+            case JetTokenKind::Date:
+                if (!knownHead && statement_.parameters.empty())
+                    RememberInsertHead(sql.substr(0, pos));
+                statement_.text.append(sql.substr(copyFrom, pos - copyFrom));
+                EmitValue(token);
+                copyFrom = solidEnd = end;
+                break;
+        }
+        pos = end;
+    }
+    if (solidEnd > copyFrom)
+        statement_.text.append(sql.substr(copyFrom, solidEnd - copyFrom));
+    return true;
+}
+
+void JetSqlTranslator::RememberInsertHead(std::string_view head) {
+    // Only a head ending in "(" or "," ends with a whole token whatever follows it, so that
+    // scanning on from its end finds the tokens a scan from the start would.
+    if (!head.empty() && (head.back() == '(' || head.back() == ','))
+        insertHead_.assign(head);
+    else
+        insertHead_.clear();
 }
 
 void JetSqlTranslator::Emit(const JetToken& token) {
@@ -154,10 +227,14 @@ void JetSqlTranslator::EmitText(const JetToken& token) {
             unescaped_.emplace_back();
         std::string& copy = unescaped_[unescapedUsed_++];
         copy.clear();
-        for (std::size_t i = 0; i < body.size(); ++i) {
-            copy += body[i];
-            if (body[i] == '\'')
-                ++i;  // the second of a doubled quote
+        for (std::size_t from = 0; from < body.size();) {
+            const std::size_t quote = body.find('\'', from);
+            if (quote == std::string_view::npos) {
+                copy.append(body.substr(from));
+                break;
+            }
+            copy.append(body.substr(from, quote + 1 - from));
+            from = quote + 2;  // past the second of a doubled quote
         }
         body = copy;
     }

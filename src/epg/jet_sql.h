@@ -39,6 +39,12 @@ class JetSqlTranslator {
     const SqliteStatement& Translate(std::string_view sql);
 
   private:
+    void Reset(std::string_view sql, bool parameterised);
+    static bool StartsWithInsert(std::string_view sql);
+    /// One pass over an INSERT without keeping its tokens: the text between literals is copied
+    /// in whole runs. False when the statement needs the token path (FIRST, LAST).
+    bool TranslateInsert(std::string_view sql);
+    void RememberInsertHead(std::string_view head);
     void Emit(const JetToken& token);
     void EmitValue(const JetToken& token);
     void EmitText(const JetToken& token);
@@ -51,6 +57,7 @@ class JetSqlTranslator {
     std::deque<std::string> unescaped_;  ///< texts with doubled quotes, made single (stable)
     std::size_t unescapedUsed_ = 0;
     SqliteStatement statement_;
+    std::string insertHead_;  ///< the last INSERT's text before its first value
 };
 
 /// Maps the Jet column types of a CREATE TABLE to SQLite ones, in place on its tokens.

@@ -1,33 +1,55 @@
 #include "epg/jet_tokens.h"
 
+#include <array>
 #include <cstring>
 
 namespace recolino {
 
 namespace {
 
+/// What a character can be in the dialect; every imported row runs through these tests, so
+/// they are one table look-up each.
+enum CharClass : unsigned char {
+    kSpaceChar = 1,
+    kWordStartChar = 2,
+    kWordPartChar = 4,
+    kDigitChar = 8,
+};
+
+constexpr std::array<unsigned char, 256> MakeCharClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n', '\f', '\v'})
+        classes[static_cast<unsigned char>(c)] = kSpaceChar;
+    for (int c = 0; c < 256; ++c) {
+        const bool letter =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+        if (letter)
+            classes[c] = kWordStartChar | kWordPartChar;
+        if (c >= '0' && c <= '9')
+            classes[c] = kDigitChar | kWordPartChar;
+    }
+    classes['$'] = kWordPartChar;
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kCharClasses = MakeCharClasses();
+
+bool Is(char c, CharClass charClass) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & charClass) != 0;
+}
+
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsWordStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool IsWordPart(char c) {
-    return IsWordStart(c) || IsDigit(c) || c == '$';
+    return Is(c, kDigitChar);
 }
 
 bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return Is(c, kSpaceChar);
 }
 
-/// Length of a run from pos while the predicate holds.
-template <class Predicate>
-std::size_t RunLength(std::string_view sql, std::size_t pos, Predicate holds) {
+/// Length of a run from pos of characters of the class.
+std::size_t RunLength(std::string_view sql, std::size_t pos, CharClass charClass) {
     std::size_t end = pos;
-    while (end < sql.size() && holds(sql[end]))
+    while (end < sql.size() && Is(sql[end], charClass))
         ++end;
     return end - pos;
 }
@@ -48,14 +70,14 @@ std::size_t QuotedLength(std::string_view sql, std::size_t pos, char close) {
 }
 
 std::size_t NumberLength(std::string_view sql, std::size_t pos) {
-    std::size_t end = pos + RunLength(sql, pos, IsDigit);
+    std::size_t end = pos + RunLength(sql, pos, kDigitChar);
     if (end < sql.size() && sql[end] == '.')
-        end += 1 + RunLength(sql, end + 1, IsDigit);
+        end += 1 + RunLength(sql, end + 1, kDigitChar);
     if (end < sql.size() && (sql[end] == 'e' || sql[end] == 'E')) {
         std::size_t exponent = end + 1;
         if (exponent < sql.size() && (sql[exponent] == '+' || sql[exponent] == '-'))
             ++exponent;
-        const std::size_t digits = RunLength(sql, exponent, IsDigit);
+        const std::size_t digits = RunLength(sql, exponent, kDigitChar);
         if (digits > 0)
             end = exponent + digits;
     }
@@ -82,39 +104,47 @@ std::size_t DateLength(std::string_view sql, std::size_t pos) {
     return end + 1 - pos;
 }
 
-JetToken NextToken(std::string_view sql, std::size_t pos) {
+}  // namespace
+
+JetToken NextJetToken(std::string_view sql, std::size_t pos) {
     const char c = sql[pos];
     const auto token = [&](JetTokenKind kind, std::size_t length) {
         return JetToken{kind, sql.substr(pos, length)};
     };
+    if (Is(c, kWordStartChar))
+        return token(JetTokenKind::Word, RunLength(sql, pos, kWordPartChar));
     if (IsSpace(c))
-        return token(JetTokenKind::Space, RunLength(sql, pos, IsSpace));
-    if (const std::size_t comment = CommentLength(sql, pos); comment > 0)
-        return token(JetTokenKind::Space, comment);
-    if (IsWordStart(c))
-        return token(JetTokenKind::Word, RunLength(sql, pos, IsWordPart));
+        return token(JetTokenKind::Space, RunLength(sql, pos, kSpaceChar));
     if (IsDigit(c) || (c == '.' && pos + 1 < sql.size() && IsDigit(sql[pos + 1])))
         return token(JetTokenKind::Number, NumberLength(sql, pos));
-    if (c == '\'')
-        return token(JetTokenKind::Text, QuotedLength(sql, pos, '\''));
-    if (c == '"' || c == '`')
-        return token(JetTokenKind::Quoted, QuotedLength(sql, pos, c));
-    if (c == '[')
-        return token(JetTokenKind::Quoted, QuotedLength(sql, pos, ']'));
-    if (c == '#') {
-        if (const std::size_t date = DateLength(sql, pos); date > 0)
-            return token(JetTokenKind::Date, date);
+    switch (c) {
+        case '\'':
+            return token(JetTokenKind::Text, QuotedLength(sql, pos, '\''));
+        case '"':
+        case '`':
+            return token(JetTokenKind::Quoted, QuotedLength(sql, pos, c));
+        case '[':
+            return token(JetTokenKind::Quoted, QuotedLength(sql, pos, ']'));
+        case '#':
+            if (const std::size_t date = DateLength(sql, pos); date > 0)
+                return token(JetTokenKind::Date, date);
+            break;
+        case '-':
+        case '/':
+            if (const std::size_t comment = CommentLength(sql, pos); comment > 0)
+                return token(JetTokenKind::Space, comment);
+            break;
+        default:
+            break;
     }
     return token(JetTokenKind::Symbol, 1);
 }
-
-}  // namespace
 
 void TokenizeJetSql(std::string_view sql, std::vector<JetToken>& tokens) {
     tokens.clear();
     std::size_t pos = 0;
     while (pos < sql.size()) {
-        tokens.push_back(NextToken(sql, pos));
+        tokens.push_back(NextJetToken(sql, pos));
         pos += tokens.back().text.size();
     }
 }

@@ -22,6 +22,9 @@ struct JetToken {
     std::string_view text;  ///< a view into the statement, delimiters included
 };
 
+/// The token that starts at pos, which lies inside the statement.
+JetToken NextJetToken(std::string_view sql, std::size_t pos);
+
 /// Splits the statement; the tokens' texts joined give it back unchanged.
 void TokenizeJetSql(std::string_view sql, std::vector<JetToken>& tokens);
 

@@ -1,6 +1,7 @@
 #include "power/power_actions.h"
 
 #include <array>
+#include <utility>
 
 #include "core/dvr_states.h"
 #include "shell/dvr_dialog.h"
@@ -61,8 +62,12 @@ std::string Translated(const Text& text) {
 
 TPowerActions::TPowerActions(const RecorderSettings& settings, platform::PowerApi& power,
                              platform::BootMenu& bootMenu, AutostartSteps& autostart,
-                             const TDvrJobList& jobs)
-    : settings_(settings), power_(power), bootMenu_(bootMenu), autostart_(autostart), jobs_(jobs) {}
+                             JobsSource jobs)
+    : settings_(settings),
+      power_(power),
+      bootMenu_(bootMenu),
+      autostart_(autostart),
+      jobs_(std::move(jobs)) {}
 
 void TPowerActions::PerformPowerAction(int kind, bool confirmed) {
     if (kind < kPowerHibernate || kind > kPowerRebootPrimary) {
@@ -70,7 +75,7 @@ void TPowerActions::PerformPowerAction(int kind, bool confirmed) {
         return;
     }
     if (kind >= kPowerReboot) {
-        autostart_.UpdateAutostartEntry(jobs_);
+        autostart_.UpdateAutostartEntry(jobs_());
     }
     const PowerActionTexts& action = kActions[kind];
     LogInfo(Translated(action.announcement));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/recorder_settings.h"
@@ -13,9 +14,12 @@ namespace recolino {
 /// and chooses the system the boot menu starts next.
 class TPowerActions : public PowerSteps {
   public:
-    /// jobs: the recorder's job list, handed to the autostart entry before a reboot.
+    /// The recorder's job list, read when a reboot hands it to the autostart entry. The
+    /// actions are made before the recorder and its list.
+    using JobsSource = std::function<const TDvrJobList&()>;
+
     TPowerActions(const RecorderSettings& settings, platform::PowerApi& power,
-                  platform::BootMenu& bootMenu, AutostartSteps& autostart, const TDvrJobList& jobs);
+                  platform::BootMenu& bootMenu, AutostartSteps& autostart, JobsSource jobs);
 
     /// kind 0 hibernate, 1 suspend, 2 reboot, 3 power off, 4 reboot into the secondary
     /// system, 5 reboot into the primary system. Unless confirmed, a count-down dialog asks
@@ -39,7 +43,7 @@ class TPowerActions : public PowerSteps {
     platform::PowerApi& power_;
     platform::BootMenu& bootMenu_;
     AutostartSteps& autostart_;
-    const TDvrJobList& jobs_;
+    JobsSource jobs_;
 };
 
 }  // namespace recolino

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dvr_job_list.h"
+#include "core/dvr_states.h"
 #include "platform/fake/fake_autostart.h"
 #include "platform/fake/fake_boot_menu.h"
 #include "platform/fake/fake_clock.h"
@@ -67,9 +68,9 @@ class RecorderAssemblyTest : public ::testing::Test {
     std::unique_ptr<RecorderAssembly> assembly;
 };
 
-TEST_F(RecorderAssemblyTest, StartUpChecksThatTheRecorderMadeBeforeItsStepsExisted) {
-    // The recorder asks for both while loading, before the wake-up and autostart steps can
-    // exist; they must still happen, with the task name of the settings file.
+TEST_F(RecorderAssemblyTest, LoadingReachesTheRealStepsWithTheSettingsJustRead) {
+    // The recorder checks the task and the autostart entry while loading its settings; the
+    // steps, made before it, must see the task name and the mode of the settings file.
     WriteSettings(
         "[DVR_SETUP]\r\nAutoStart=1\r\n[TaskScheduler]\r\nReactivationTaskName=Mein_Task\r\n");
     tasks.tasks["Mein_Task"] = platform::WakeTask{"Mein_Task", kNow + 1, " -reactivation", ""};
@@ -102,6 +103,18 @@ TEST_F(RecorderAssemblyTest, AutomaticAutostartFollowsTheReactivationTaskOfTheRe
         EXPECT_EQ(autostart.IsPresent(), c.entryWanted);
         assembly.reset();
     }
+}
+
+TEST_F(RecorderAssemblyTest, ARebootRefreshesTheAutostartEntryFromTheTakenRecordersJobs) {
+    WriteSettings("[DVR_SETUP]\r\nAutoStart=2\r\n");
+    Assemble();
+    const std::unique_ptr<TDVR> recorder = assembly->TakeRecorder();
+    recorder->JobList().AddJob(1, "s", "Film", kNow + 1 + 1.0 / 24, kNow + 1);
+    autostart.Delete();
+
+    assembly->Power().PerformPowerAction(kPowerReboot, true);
+
+    EXPECT_TRUE(autostart.IsPresent());
 }
 
 TEST_F(RecorderAssemblyTest, TheRecorderGoesBeforeTheStepsItWritesThrough) {

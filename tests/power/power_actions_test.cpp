@@ -37,7 +37,8 @@ class PowerActionsTest : public ::testing::Test {
     test::StepCalls calls;
     test::FakeAutostartSteps autostart{calls};
     TDvrJobList jobs{nullptr, true, ""};
-    TPowerActions actions{settings, power, bootMenu, autostart, jobs};
+    TPowerActions actions{settings, power, bootMenu, autostart,
+                          [this]() -> const TDvrJobList& { return jobs; }};
 };
 
 TEST_F(PowerActionsTest, TheAnswerDecidesWhetherTheActionGoesAhead) {
