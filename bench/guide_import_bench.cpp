@@ -1,23 +1,39 @@
-// Imports the reference guide through the database layer (one INSERT text per broadcast, as the
-// guide sources write them) and, in the same run, through a raw prepared-statement loop over
-// the same rows; prints both times and their ratio. Run by hand:
-//   python3 ../shared/bench/gen_guide.py --forms tsv --out /tmp/guide/guide
-//   build-rel/bench/guide_import_bench /tmp/guide/guide.tsv
+// Imports the reference guide three ways and prints each time (wall clock and CPU) and its
+// ratio to the first:
+//   - a raw prepared-statement loop over the rows,
+//   - the database layer, one INSERT text per broadcast as the guide sources write them,
+//   - the teletext collector's dumps through TNxTvEpg's update, the collector played by
+//     tests/epg/fake_nxtvepg.sh serving the generated dumps (the dumps, reading them and the
+//     inserts; the expiry after the run is left out).
+// Run by hand:
+//   python3 ../shared/bench/gen_guide.py --forms tsv,nx --out /tmp/guide/guide
+//   build-rel/bench/guide_import_bench /tmp/guide/guide
 #include <sqlite3.h>
 
+#include <sys/resource.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "epg/db_connection.h"
 #include "epg/db_utilities.h"
+#include "epg/nxtvepg.h"
 #include "epg/sql_literals.h"
+#include "platform/fake/fake_desktop.h"
+#include "platform/fake/fake_keyboard.h"
+#include "platform/fake/fake_ui_dispatcher.h"
+#include "platform/linux/posix_process_api.h"
 #include "shell/date_time.h"
+#include "shell/paths.h"
 #include "shell/strings.h"
+#include "support/settings_test_environment.h"
 
 namespace {
 
@@ -77,45 +93,61 @@ std::vector<Row> ReadGuide(const std::string& tsv) {
     return rows;
 }
 
-/// Wall and processor time; on a machine busy with other work the processor time is the
-/// steadier figure.
-struct Times {
+/// Wall-clock and CPU seconds of one import.
+struct Span {
     double wall = 0;
     double cpu = 0;
 };
 
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// CPU seconds of the ended child processes waited for so far.
+double ChildrenCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Measures the calling thread from construction to Stop().
 class Stopwatch {
   public:
-    Times Elapsed() const {
+    Span Stop() const {
         return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(),
-                static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC};
+                ThreadCpuSeconds() - cpu_};
     }
 
   private:
     std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
-    std::clock_t cpu_ = std::clock();
+    double cpu_ = ThreadCpuSeconds();
 };
 
-Times ImportThroughLayer(const std::vector<Row>& rows, const std::string& file) {
+Span ImportThroughLayer(const std::vector<Row>& rows, const std::string& file) {
     CreateAccessDatabase("EPG-DataBase", "bench", file);
     DbConnection db(file, DbAccess::ReadWrite);
     db.Execute(kCreate);
-    const Stopwatch stopwatch;
+    const Stopwatch watch;
     db.BeginBatch();
     for (const Row& row : rows)
         db.Execute(row.insert);
     db.CommitBatch();
-    return stopwatch.Elapsed();
+    return watch.Stop();
 }
 
-Times ImportRaw(const std::vector<Row>& rows, const std::string& file) {
+Span ImportRaw(const std::vector<Row>& rows, const std::string& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE TvProgram(ChannelName TEXT,StartDate REAL,StartTime REAL,"
                  "Duration INTEGER,Title TEXT,Description TEXT)",
                  nullptr, nullptr, nullptr);
-    const Stopwatch stopwatch;
+    const Stopwatch watch;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -137,33 +169,103 @@ Times ImportRaw(const std::vector<Row>& rows, const std::string& file) {
     }
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const Times times = stopwatch.Elapsed();
+    const Span span = watch.Stop();
     sqlite3_close(db);
-    return times;
+    return span;
+}
+
+/// Real waits, but "now" lies long before the generated guide, so every broadcast is new.
+class BenchClock : public platform::Clock {
+  public:
+    double Now() const override {
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - started_;
+        return EncodeDate(2000, 1, 1) + since.count() * kOneSecond;
+    }
+    void Wait(int milliseconds) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+
+  private:
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+/// The teletext guide whose run is timed on its worker thread: from the start of the update to
+/// the commit of the last imported rows, which comes right before the expiry. The expiry (and
+/// its compaction of the file) is skipped.
+class TimedNxTvEpg : public TNxTvEpg {
+  public:
+    using TNxTvEpg::TNxTvEpg;
+    ~TimedNxTvEpg() override { StopWorker(); }
+
+    void ExpireOldEntries() override { span = watch_.Stop(); }
+    Span span;
+
+  protected:
+    bool DoUpdate() override {
+        watch_ = Stopwatch();
+        return TNxTvEpg::DoUpdate();
+    }
+
+  private:
+    Stopwatch watch_;
+};
+
+/// Runs the collector's dumps (prefix.ai.txt, prefix.pi.txt) through one update of the guide
+/// in the program folder; the time and the rows stored.
+Span ImportDumps(const std::string& prefix, long long& stored) {
+    namespace fs = std::filesystem;
+    const fs::path collector = fs::path(ProgramFolder()) / "nx";
+    fs::create_directories(collector);
+    fs::copy_file(RECOLINO_SOURCE_DIR "/tests/epg/fake_nxtvepg.sh", collector / "nxtvepg");
+    std::ofstream(collector / "nxtv0001.epg") << "provider";
+    fs::create_symlink(fs::absolute(prefix + ".ai.txt"), collector / "ai-0001.txt");
+    fs::create_symlink(fs::absolute(prefix + ".pi.txt"), collector / "pi-0001.txt");
+
+    BenchClock clock;
+    platform::FakeUiDispatcher dispatcher;
+    platform::PosixProcessApi processes;
+    platform::FakeDesktop desktop;
+    platform::FakeKeyboard keyboard;
+    TimedNxTvEpg guide(nullptr, (collector / "nxtvepg").string(), "data/EPG.mdb",
+                       {clock, dispatcher}, {processes, desktop, keyboard, clock});
+    const double childrenBefore = ChildrenCpuSeconds();
+    guide.StartUpdate();
+    while (dispatcher.posts == 0 || guide.IsUpdating())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Span span = guide.span;
+    span.cpu += ChildrenCpuSeconds() - childrenBefore;
+
+    DbConnection db(guide.DbFile(), DbAccess::ReadOnly);
+    DbQuery count = db.Query("SELECT Count(*) AS N FROM TvProgram");
+    stored = count.Next() ? count.Field("N").AsInteger() : -1;
+    return span;
+}
+
+void Print(const char* what, const Span& span, const Span& raw) {
+    std::printf("%-40s %7.0f ms wall %7.0f ms CPU   ratio to raw: %5.2f wall %5.2f CPU\n", what,
+                span.wall * 1000, span.cpu * 1000, span.wall / raw.wall, span.cpu / raw.cpu);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string tsv = argc > 1 ? argv[1] : "/tmp/guide/guide.tsv";
-    const std::vector<Row> rows = ReadGuide(tsv);
-    if (rows.empty()) {
-        std::fprintf(stderr, "no broadcasts read from %s (see the comment at the top)\n",
-                     tsv.c_str());
+    const std::string prefix = argc > 1 ? argv[1] : "/tmp/guide/guide";
+    const std::vector<Row> rows = ReadGuide(prefix + ".tsv");
+    if (rows.empty() || !std::filesystem::exists(prefix + ".pi.txt")) {
+        std::fprintf(stderr, "no guide at %s (see the comment at the top)\n", prefix.c_str());
         return 1;
     }
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "recolino-guide-import-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const Times raw = ImportRaw(rows, (dir / "raw.db").string());
-    const Times layer = ImportThroughLayer(rows, (dir / "EPG.mdb").string());
-    std::filesystem::remove_all(dir);
-    std::printf("broadcasts: %zu\n", rows.size());
-    std::printf("raw prepared insert loop: %.0f ms (processor %.0f ms)\n", raw.wall * 1000,
-                raw.cpu * 1000);
-    std::printf("database layer, INSERT text per row: %.0f ms (processor %.0f ms)\n",
-                layer.wall * 1000, layer.cpu * 1000);
-    std::printf("ratio: %.2f (processor %.2f)\n", layer.wall / raw.wall, layer.cpu / raw.cpu);
-    return 0;
+    test::SettingsTestEnvironment env;  // a temporary program folder and an in-memory log
+    const Span raw = ImportRaw(rows, env.Dir().File("raw.db"));
+    const Span layer = ImportThroughLayer(rows, env.Dir().File("layer.mdb"));
+    long long stored = 0;
+    const Span dumps = ImportDumps(prefix, stored);
+
+    std::printf("broadcasts: %zu, stored from the dumps: %lld\n", rows.size(), stored);
+    Print("raw prepared insert loop", raw, raw);
+    Print("database layer, INSERT text per row", layer, raw);
+    Print("collector dumps through the update", dumps, raw);
+    for (const std::string& error : env.Errors())
+        std::printf("logged error: %s\n", error.c_str());
+    return stored == static_cast<long long>(rows.size()) ? 0 : 1;
 }

@@ -30,8 +30,16 @@ class TTvMovie : public TEPG {
                           SqlOrigin origin = SqlOrigin::Program) override;
     void ExpireOldEntries() override;
 
+    // Filter queries (tvmovie_filters.cpp): in direct mode they run on tvdaten with its own
+    // columns, and only SQL filters written for tvdaten are accepted.
+    void GetQueryHead(std::vector<std::string>& lines) override;
+    std::string GetQueryTail() override;
+    bool IsSqlFilterSupported(const TDvrFilter& filter) override;
+    TFilterKind SqlFilterKind() const override;
+
   protected:
     bool DoUpdate() override;
+    const SearchColumns& PhraseColumns() const override;
 
   private:
     /// Direct mode: the copy follows the Access file before a question is answered.

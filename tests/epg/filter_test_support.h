@@ -18,6 +18,16 @@ inline TDvrFilter Phrases(const std::vector<std::pair<int, std::string>>& phrase
     return TDvrFilter(fkGeneric, lines);
 }
 
+/// The titles of the broadcasts the guide finds for the filter, in its order.
+inline std::vector<std::string> TitlesOf(TEPG& guide, const TDvrFilter& filter) {
+    TTelecastList list;
+    guide.GetTCLByFilter(list, filter);
+    std::vector<std::string> titles;
+    for (int i = 0; i < list.Count(); ++i)
+        titles.push_back(list.Telecast(i).Title);
+    return titles;
+}
+
 /// A recorder with a guide of its own on its temporary folder (clock at 19:00 on the 14th).
 class FilterTestGuide : public GuideTestRecorder {
   public:
@@ -34,12 +44,7 @@ class FilterTestGuide : public GuideTestRecorder {
             guide->ExecuteSql(row);
     }
     std::vector<std::string> TitlesOf(const TDvrFilter& filter) {
-        TTelecastList list;
-        guide->GetTCLByFilter(list, filter);
-        std::vector<std::string> titles;
-        for (int i = 0; i < list.Count(); ++i)
-            titles.push_back(list.Telecast(i).Title);
-        return titles;
+        return test::TitlesOf(*guide, filter);
     }
 
     ScriptedSource* guide = nullptr;  ///< owned by the recorder

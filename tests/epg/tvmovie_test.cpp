@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/odbc_init_error.h"
 #include "epg/db_connection.h"
 #include "epg/nxtvepg_insert.h"
+#include "filter_test_support.h"
 #include "guide_test_support.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_keyboard.h"
@@ -47,6 +49,7 @@ struct TvDatenRow {
     std::string dauer;
     std::string description;
     std::string shortDescription = "kurz &amp; gut";
+    std::string cast = "";
 };
 
 class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
@@ -74,10 +77,11 @@ class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
         for (const TvDatenRow& row : rows)
             db.Execute(
                 "INSERT INTO tvdaten (Datum,Uhrzeit,SenderKennung,Sendung,Dauer,"
-                "Beschreibung,KurzBeschreibung) VALUES (" +
+                "Beschreibung,KurzBeschreibung,Darsteller) VALUES (" +
                 std::to_string(static_cast<int>(row.start)) + ",0." +
                 TimeDigits(TimeOf(row.start)) + ",'" + row.channel + "','" + row.title + "','" +
-                row.dauer + "','" + row.description + "','" + row.shortDescription + "')");
+                row.dauer + "','" + row.description + "','" + row.shortDescription + "','" +
+                row.cast + "')");
     }
     void MakeGuide(bool directMode) {
         guide = std::make_unique<TTvMovie>(dvr.get(), directMode, AccessFile(), "data/EPG.mdb",
@@ -92,6 +96,9 @@ class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
         for (int i = 0; i < 20000 && (dispatcher.posts < runs || guide->IsUpdating()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(dispatcher.posts, runs);
+    }
+    std::vector<std::string> TitlesOf(const TDvrFilter& filter) {
+        return test::TitlesOf(*guide, filter);
     }
     void Broadcasts(TTelecastList& list, const std::string& channel) {
         guide->GetTCLByChannel(list, channel, At(0, 0));
@@ -205,6 +212,83 @@ TEST_F(TvMovieTest, WithoutWineTheUpdateEndsWithAnError) {
     RunUpdate();
     EXPECT_TRUE(env.HasError("wine nicht gefunden"));
     EXPECT_EQ(desktop.SpawnCount(), 0);
+}
+
+const std::vector<TvDatenRow> kFilterRows{
+    {At(20, 15), "ARD", "Tatort", "90", "Kommissare ermitteln", "Krimi", "Til Schweiger"},
+    {At(18, 0), "ARD", "Tatort: begun", "90", "", "Krimi", "Til Schweiger"},
+    {At(21, 50), "ZDF", "Keinohrhasen", "110", "Eine Komödie", "Film", "Nora Tschirner"},
+    {At(22, 0), "ZDF", "heute journal", "30", "Nachrichten", "Nachrichten", ""},
+};
+
+TEST_F(TvMovieTest, DirectModeFiltersSearchTvDatenColumnsFromNowOn) {
+    FillCache(kFilterRows);
+    MakeGuide(true);
+    const TDvrFilter castAndAny = test::Phrases({{2, "Schweiger"}, {4, "x"}});
+    std::vector<std::string> query;
+    guide->BuildFilterQuery(castAndAny, query);
+    EXPECT_EQ(query, (std::vector<std::string>{
+                         kTvDatenSelectLine, "FROM tvdaten",
+                         "WHERE (Datum+Uhrzeit > #12/14/2026 19:00:00#) AND",
+                         "(Darsteller LIKE '%Schweiger%') AND ",
+                         "(SenderKennung LIKE '%x%' OR Sendung LIKE '%x%' OR KurzBeschreibung "
+                         "LIKE '%x%' OR Beschreibung LIKE '%x%' OR Darsteller LIKE '%x%' OR "
+                         "Originaltitel LIKE '%x%' OR Regie LIKE '%x%' OR KurzKritik LIKE '%x%')",
+                         "ORDER BY Datum, Uhrzeit"}));
+
+    const struct {
+        const char* what;
+        TDvrFilter filter;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"cast", test::Phrases({{2, "schweiger"}}), {"Tatort"}},
+        {"short description", test::Phrases({{1, "krimi"}}), {"Tatort"}},
+        {"long description", test::Phrases({{1, "komödie"}}), {"Keinohrhasen"}},
+        {"any field reaches the cast", test::Phrases({{4, "tschirner"}}), {"Keinohrhasen"}},
+        {"channel and title",
+         test::Phrases({{3, "zdf"}, {0, "e"}}),
+         {"Keinohrhasen", "heute journal"}},
+        {"tvdaten SQL",
+         TDvrFilter(fkTvMovieSql, {"Darsteller LIKE '%Tschirner%'"}),
+         {"Keinohrhasen"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TitlesOf(c.filter), c.titles);
+    }
+}
+
+TEST_F(TvMovieTest, FilterSupportFollowsTheTableTheModeReads) {
+    FillCache(kFilterRows);
+    const struct {
+        const char* what;
+        TDvrFilter filter;
+        bool direct;
+        bool copy;
+    } cases[] = {
+        {"cast phrase", test::Phrases({{0, "Tatort"}, {2, "Schweiger"}}), true, false},
+        {"unknown search type", test::Phrases({{7, "x"}}), false, false},
+        {"TvProgram SQL", TDvrFilter(fkSql, {"Title='Tatort'"}), false, true},
+        {"tvdaten SQL", TDvrFilter(fkTvMovieSql, {"Sendung='Tatort'"}), true, false},
+    };
+    for (const bool directMode : {true, false}) {
+        SCOPED_TRACE(directMode ? "direct mode" : "copy mode");
+        guide.reset();
+        MakeGuide(directMode);
+        EXPECT_EQ(guide->SqlFilterKind(), directMode ? fkTvMovieSql : fkSql);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const bool supported = directMode ? c.direct : c.copy;
+            EXPECT_EQ(guide->IsFilterSupported(c.filter), supported);
+            if (!supported) {
+                EXPECT_THROW(TitlesOf(c.filter), std::runtime_error);
+            }
+        }
+    }
+    // Copy mode asks its own table the way every guide does.
+    passive = true;
+    RunUpdate();
+    EXPECT_EQ(TitlesOf(TDvrFilter(fkSql, {"Title='Tatort'"})), std::vector<std::string>{"Tatort"});
 }
 
 TEST_F(TvMovieTest, AFileThatIsNoTvMovieDatabaseGivesNoGuide) {
