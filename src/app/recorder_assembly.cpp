@@ -15,7 +15,7 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       cmos_(services_.cmosPorts, services_.clock),
       bios_(services_.systemInfo),
       biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock),
-      guides_(EpgServices{services_.clock, services_.ui}) {
+      guides_(EpgServices{services_.clock, services_.ui}, services_.windows) {
     recorder_ = std::make_unique<TDVR>(
         std::move(settingsPath),
         RecorderServices{services_.clock, services_.timer, lateCapture_, latePower_, lateWakeUp_,
