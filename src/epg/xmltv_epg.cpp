@@ -81,6 +81,17 @@ void TXmlTvEpg::RunGrabber() {
     }
 }
 
+XmlTvRows::LastStarts TXmlTvEpg::LastStartByChannel() {
+    XmlTvRows::LastStarts starts;
+    ForEachRow(
+        "SELECT ChannelName,MAX(StartDate+StartTime) AS LastStart FROM TvProgram "
+        "GROUP BY ChannelName",
+        [&starts](const DbQuery& row) {
+            starts[row.Field("ChannelName").AsText()] = row.Field("LastStart").AsFloat();
+        });
+    return starts;
+}
+
 bool TXmlTvEpg::Import() {
     const std::string file = ResolvePath(xmlTvFile_);
     std::ifstream in(file, std::ios::binary);
@@ -89,7 +100,8 @@ bool TXmlTvEpg::Import() {
             FormatText(TL("XmlTv.Error.FileNotFound", "XMLTV-Datei nicht gefunden: %s"), {file}));
         return false;
     }
-    XmlTvRows rows(GetLastEntryTime(), [this](const std::string& sql) { ExecuteSql(sql); });
+    XmlTvRows rows(GetLastEntryTime(), LastStartByChannel(),
+                   [this](const std::string& sql) { ExecuteSql(sql); });
     XmlTvReader reader(language_,
                        [&rows](XmlTvProgramme&& programme) { rows.Add(std::move(programme)); });
     const bool complete = reader.Read(in, [this] { return IsUpdateCancelled(); });

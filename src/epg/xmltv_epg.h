@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "control/process_services.h"
 #include "epg/epg.h"
@@ -27,6 +28,8 @@ class TXmlTvEpg : public TEPG {
   private:
     void RunGrabber();
     bool Import();
+    /// The start of the last stored broadcast of each channel.
+    std::unordered_map<std::string, TDateTime> LastStartByChannel();
 
     std::string xmlTvFile_;
     std::string grabber_;

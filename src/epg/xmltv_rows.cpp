@@ -1,5 +1,7 @@
 #include "epg/xmltv_rows.h"
 
+#include <algorithm>
+
 #include "epg/sql_literals.h"
 #include "shell/numbers.h"
 
@@ -32,8 +34,10 @@ std::string GuideRowInsert(const std::string& channel, TDateTime start, int minu
     return sql;
 }
 
-XmlTvRows::XmlTvRows(TDateTime lastEntry, Execute execute)
-    : lastEntry_(lastEntry), execute_(std::move(execute)) {}
+XmlTvRows::XmlTvRows(TDateTime lastEntry, LastStarts lastByChannel, Execute execute)
+    : lastEntry_(lastEntry),
+      lastByChannel_(std::move(lastByChannel)),
+      execute_(std::move(execute)) {}
 
 void XmlTvRows::Add(XmlTvProgramme&& programme) {
     const auto waiting = waiting_.find(programme.channel);
@@ -55,7 +59,11 @@ void XmlTvRows::Finish() {
 
 void XmlTvRows::Append(const XmlTvProgramme& programme, std::int64_t stop) {
     const TDateTime start = FromUnixSeconds(programme.start);
-    if (start <= lastEntry_ + kSameStart)
+    const auto channelLast = lastByChannel_.find(programme.channel);
+    const TDateTime last = channelLast == lastByChannel_.end()
+                               ? lastEntry_
+                               : std::max(lastEntry_, channelLast->second);
+    if (start <= last + kSameStart)
         return;
     const int minutes = stop > programme.start
                             ? static_cast<int>(RoundHalfAway((stop - programme.start) / 60.0))

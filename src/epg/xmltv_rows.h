@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "epg/xmltv_reader.h"
 #include "shell/date_time.h"
@@ -12,12 +13,15 @@ namespace recolino {
 /// Turns XMLTV broadcasts into guide rows. Times become local day numbers through the time
 /// zone database, so a broadcast across a daylight-saving switch keeps its true length. A
 /// broadcast without a (usable) stop lasts until the next one on its channel; the last of them
-/// gets Duration 0. Only broadcasts that start after the last stored entry are appended.
+/// gets Duration 0. Only broadcasts that start after the last stored entry (the later of now
+/// and the last stored start on their channel) are appended: XMLTV files list each channel's
+/// broadcasts together, so the last row alone would not tell what the other channels have.
 class XmlTvRows {
   public:
     using Execute = std::function<void(const std::string& sql)>;
+    using LastStarts = std::unordered_map<std::string, TDateTime>;
 
-    XmlTvRows(TDateTime lastEntry, Execute execute);
+    XmlTvRows(TDateTime lastEntry, LastStarts lastByChannel, Execute execute);
 
     void Add(XmlTvProgramme&& programme);
     /// Appends the broadcasts still waiting for a successor, with Duration 0.
@@ -28,6 +32,7 @@ class XmlTvRows {
     void Append(const XmlTvProgramme& programme, std::int64_t stop);
 
     TDateTime lastEntry_;
+    LastStarts lastByChannel_;
     Execute execute_;
     std::map<std::string, XmlTvProgramme> waiting_;  ///< by channel: no stop given
     int appended_ = 0;
