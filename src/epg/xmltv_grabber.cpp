@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "control/process.h"
@@ -57,14 +58,17 @@ GrabberOutcome RunXmlTvGrabber(const ProcessServices& services, std::string_view
                                const std::function<bool()>& keepWaiting) {
     const auto [program, parameters] = SplitProgram(commandLine);
     const std::string output = target + ".new";
+    std::error_code error;
     bool endedByItself = false;
-    {
+    try {
         TProcess grabber(services, FindProgram(program), output, parameters, ProgramWindow::None);
         while (grabber.IsRunning() && keepWaiting())
             services.clock.Wait(kWaitStepMs);
         endedByItself = !grabber.IsRunning();
-    }  // ends a grabber that still runs
-    std::error_code error;
+    } catch (const std::runtime_error&) {  // freeing the object above ends a running grabber
+        fs::remove(output, error);
+        throw;
+    }
     if (!endedByItself || !HasContent(output)) {
         fs::remove(output, error);
         return endedByItself ? GrabberOutcome::NoOutput : GrabberOutcome::Cut;

@@ -1,6 +1,6 @@
-#!/ bin / sh
-#Stands in for a tv_grab_* program : prints the XMLTV file named as its last argument after
-#"--fixture", or, with "--hang", never ends(the update job's time runs out first).
+#!/bin/sh
+# Stands in for a tv_grab_* program: prints the XMLTV file named after "--fixture", or, with
+# "--hang", never ends (the update is cancelled or its time runs out first).
 case "$1" in
   --fixture) cat "$2" ;;
   --hang) exec sleep 600 ;;
