@@ -3,8 +3,6 @@
 // the same rows; prints both times and their ratio. Run by hand:
 //   python3 ../shared/bench/gen_guide.py --forms tsv --out /tmp/guide/guide
 //   build-rel/bench/guide_import_bench /tmp/guide/guide.tsv
-#include <sqlite3.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "epg/db_connection.h"
 #include "epg/db_utilities.h"
 #include "epg/sql_literals.h"
+#include "raw_guide_insert.h"
 #include "shell/date_time.h"
 #include "shell/strings.h"
 
@@ -92,40 +91,6 @@ double ImportThroughLayer(const std::vector<Row>& rows, const std::string& file)
     return Seconds(start);
 }
 
-double ImportRaw(const std::vector<Row>& rows, const std::string& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE TvProgram(ChannelName TEXT,StartDate REAL,StartTime REAL,"
-                 "Duration INTEGER,Title TEXT,Description TEXT)",
-                 nullptr, nullptr, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO TvProgram (ChannelName,StartDate,StartTime,Duration,Title,"
-                       "Description) VALUES (?,?,?,?,?,?)",
-                       -1, &insert, nullptr);
-    for (const Row& row : rows) {
-        sqlite3_bind_text(insert, 1, row.channel.data(), static_cast<int>(row.channel.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_int64(insert, 2, row.day);
-        sqlite3_bind_double(insert, 3, row.time);
-        sqlite3_bind_int64(insert, 4, row.minutes);
-        sqlite3_bind_text(insert, 5, row.title.data(), static_cast<int>(row.title.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_text(insert, 6, row.description.data(),
-                          static_cast<int>(row.description.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double seconds = Seconds(start);
-    sqlite3_close(db);
-    return seconds;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,7 +105,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / "recolino-guide-import-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const double raw = ImportRaw(rows, (dir / "raw.db").string());
+    const double raw = bench::InsertRowsRaw(rows, (dir / "raw.db").string());
     const double layer = ImportThroughLayer(rows, (dir / "EPG.mdb").string());
     std::filesystem::remove_all(dir);
     std::printf("broadcasts: %zu\n", rows.size());

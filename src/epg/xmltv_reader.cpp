@@ -48,16 +48,40 @@ struct LanguageChoice {
     }
 };
 
+/// The text without blanks, tabs and line breaks at either end.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+/// The text as one trimmed line: tabs and line breaks become blanks.
 std::string OneLine(std::string_view text) {
-    std::string line = Trim(text);
+    std::string line(Trimmed(text));
     for (char& c : line)
         if (c == '\n' || c == '\r' || c == '\t')
             c = ' ';
     return line;
 }
 
-/// A text cut at a byte limit may end inside a character: that piece goes.
-std::string WithoutBrokenTail(std::string text) {
+/// The trimmed text with each line break as "<br>", the way the guide table keeps them.
+std::string WithBreakTags(std::string_view text) {
+    text = Trimmed(text);
+    std::string tagged;
+    tagged.reserve(text.size() + 32);
+    for (const char c : text) {
+        if (c == '\n')
+            tagged += "<br>";
+        else if (c != '\r')
+            tagged += c;
+    }
+    return tagged;
+}
+
+/// The longest start of the text that ends with a whole character; a text cut at a byte limit
+/// may end inside one.
+std::string_view WithoutBrokenTail(std::string_view text) {
     std::size_t lead = text.size();
     while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
         --lead;
@@ -65,26 +89,21 @@ std::string WithoutBrokenTail(std::string text) {
         return text;
     const auto first = static_cast<unsigned char>(text[lead - 1]);
     const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (text.size() - (lead - 1) < length)
-        text.resize(lead - 1);
-    return text;
+    return text.size() - (lead - 1) < length ? text.substr(0, lead - 1) : text;
 }
 
-std::string WithBreakTags(std::string_view text) {
-    return ReplaceAll(ReplaceAll(Trim(text), "\r", ""), "\n", "<br>");
-}
-
-}  // namespace
-
-std::string CutUtf8(std::string_view text, std::size_t maxChars) {
+/// The start of the text of at most maxChars UTF-8 characters.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars) {
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool startsChar = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
         if (startsChar && chars++ == maxChars)
-            return std::string(text.substr(0, i));
+            return text.substr(0, i);
     }
-    return std::string(text);
+    return text;
 }
+
+}  // namespace
 
 class XmlTvReader::Parse {
   public:
@@ -209,12 +228,11 @@ class XmlTvReader::Parse {
 
     void EndField() {
         if (field_ == Field::DisplayName)
-            displayName_ = OneLine(CutUtf8(text_, kMaxChannelChars));
+            displayName_ = OneLine(Utf8Prefix(text_, kMaxChannelChars));
         else if (field_ == Field::Title)
-            title_.Offer(OneLine(CutUtf8(text_, kMaxTitleChars)), fieldLanguage_, language_);
+            title_.Offer(OneLine(Utf8Prefix(text_, kMaxTitleChars)), fieldLanguage_, language_);
         else if (field_ == Field::Description)
-            description_.Offer(WithBreakTags(WithoutBrokenTail(std::move(text_))), fieldLanguage_,
-                               language_);
+            description_.Offer(WithBreakTags(WithoutBrokenTail(text_)), fieldLanguage_, language_);
         field_ = Field::None;
     }
 
@@ -235,7 +253,7 @@ class XmlTvReader::Parse {
         XmlTvProgramme programme;
         programme.channel = channel != channels_.end()
                                 ? channel->second
-                                : OneLine(CutUtf8(channelId_, kMaxChannelChars));
+                                : OneLine(Utf8Prefix(channelId_, kMaxChannelChars));
         programme.start = *start_;
         programme.stop = stop_;
         programme.title = std::move(title_.text);

@@ -56,7 +56,4 @@ class XmlTvReader {
     std::unique_ptr<Parse> parse_;
 };
 
-/// The text cut after at most maxChars UTF-8 characters.
-std::string CutUtf8(std::string_view text, std::size_t maxChars);
-
 }  // namespace recolino

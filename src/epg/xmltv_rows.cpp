@@ -16,7 +16,9 @@ constexpr TDateTime kSameStart = kOneSecond / 2;
 
 std::string GuideRowInsert(const std::string& channel, TDateTime start, int minutes,
                            const std::string& title, const std::string& description) {
-    std::string sql =
+    std::string sql;
+    sql.reserve(160 + channel.size() + title.size() + description.size());
+    sql +=
         "INSERT INTO TvProgram (ChannelName,StartDate,StartTime,Duration,Title,Description) "
         "VALUES ('";
     sql += SqlEscape(channel);

@@ -313,7 +313,8 @@ TEST_F(RecorderSettingsFileTest, GuideIsCreatedOnlyWhenItsSourceExists) {
         {{"EPG=NxTvEpg", "NxTvExeFile=/fehlt/nxtvepg"}, nullptr, "NxTvEpg-Programm nicht"},
         {{"EPG=XmlTv", "XmlTvFile=guide.xml"}, "CreateGuide XmlTv", nullptr},
         {{"EPG=XmlTv", "TVMovieDB=tvdaten.mdb"}, nullptr, "XMLTV-Datei nicht gefunden"},
-        {{"EPG=XmlTv", "XmlTvFile=neu.xml", "XmlTvGrabber=tv_grab_de"}, "CreateGuide XmlTv",
+        {{"EPG=XmlTv", "XmlTvFile=neu.xml", "XmlTvGrabber=tv_grab_de"},
+         "CreateGuide XmlTv",
          nullptr},
         {{"TVMovieDB=tvdaten.mdb"}, nullptr, nullptr},
     };
