@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/executable_path.h"
 #include "control/mount_points.h"
 #include "platform/linux/alsa_mixer_api.h"
 #include "platform/linux/dmi_system_info.h"
@@ -51,7 +52,7 @@ platform::SystemdWakeTaskConfig WakeTaskConfig(const std::string& executablePath
 }  // namespace
 
 HelperServices::HelperServices(const std::string& executablePath)
-    : helper(runner),
+    : helper(runner, HelperPathFor(executablePath)),
       cmosPorts(helper, runner,
                 {ExtractFileDir(executablePath) + "/recolino-helper",
                  std::string(RECOLINO_PACKAGING_DIR) + "/install-helper.sh"}) {}

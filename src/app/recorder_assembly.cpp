@@ -5,6 +5,7 @@
 
 #include "control/tuner_capture_control.h"
 #include "core/autostart_entry.h"
+#include "epg/auto_recording.h"
 #include "power/power_actions.h"
 #include "power/wake_up.h"
 
@@ -55,6 +56,9 @@ void RecorderAssembly::BindSteps() {
     // The wake-up check comes before the autostart update, as when the recorder loads.
     lateWakeUp_.Bind(*wakeUp_);
     lateAutostart_.Bind(*autostart_);
+    // The check runs after every guide update, inside the update's end notification.
+    autoRecording_ = std::make_unique<TAutoRecording>(*recorder_);
+    recorder_->SetAutoRecording(autoRecording_.get());
 }
 
 }  // namespace recolino

@@ -29,6 +29,7 @@ class WindowApi;
 }  // namespace platform
 
 class AutostartEntry;
+class TAutoRecording;
 class TPowerActions;
 class TunerCaptureControl;
 class TWakeUp;
@@ -91,6 +92,7 @@ class RecorderAssembly {
     std::unique_ptr<TWakeUp> wakeUp_;
     std::unique_ptr<TPowerActions> power_;
     std::unique_ptr<TunerCaptureControl> capture_;
+    std::unique_ptr<TAutoRecording> autoRecording_;
     std::unique_ptr<TDVR> recorder_;  ///< last, so that it goes before the steps it calls
 };
 

@@ -75,9 +75,13 @@ void TDVR::NotifyEpgEndUpdate() {
     }
     MarkJobDone();
     NotifyStateChange(DVR_NT_EpgUpdateDone);
+    CheckFilters();
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::CheckFilters() {
     if (autoRecording_)
         autoRecording_->CheckFilters();
-    SetState(DVR_ST_Idle);
 }
 
 void TDVR::SetEpg(std::unique_ptr<GuideSteps> guide) {
@@ -158,13 +162,22 @@ void TDVR::TickGuideUpdate() {
 
 void TDVR::TickAfterRun(TickDecision& decision) {
     SetState(DVR_ST_Busy);
-    TDvrJob& head = Head();
+    const HeadSnapshot finished = SnapshotHead();
+    const TDvrJob& head = Head();
     if (!IgnoreShutdownFlag && head.HasFlag('s') &&
         (jobs_->Count() == 1 || jobs_->Job(1).StartTime() - Now() > kPowerActionGap)) {
         ChoosePowerAction(head, decision);
     }
+    if (!HeadUnchanged(finished)) {
+        // The finished job was deleted or edited during the reboot count-down: what was
+        // decided for it no longer holds.
+        decision = {};
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (decision.powerAction == kPowerRebootPrimary) {
         // Stays busy with the timer off until the program is started again.
+        services_.timer.Stop();
         return;
     }
     if (!RescheduleJob(Head(), true))
@@ -183,7 +196,6 @@ void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
         TL("DVR.Msg.PrimaryReboot", "Primär System wird neugestartet..."), Settings.WaitShutdown);
     if (answer == platform::mrOk) {
         decision.confirmed = true;
-        services_.timer.Stop();
         decision.powerAction = kPowerRebootPrimary;
     }
 }
@@ -218,11 +230,23 @@ void TDVR::TickDueJob(TickDecision& decision) {
         StartGuideUpdate();
         return;
     }
-    if (Now() >= Head().StopTime || !ConfirmRecording(Head())) {
+    if (Now() >= Head().StopTime) {
         SkipHead(decision);
         return;
     }
-    StartRecording(decision);
+    const HeadSnapshot due = SnapshotHead();
+    const platform::ModalResult answer = ConfirmRecording(Head());
+    // A job deleted or changed during the count-down is dropped quietly (a changed one gets
+    // its own count-down); no answer at all means the program is ending: the job stays.
+    if (!HeadUnchanged(due) || answer == platform::mrNone) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
+    if (answer != platform::mrOk) {
+        SkipHead(decision);
+        return;
+    }
+    StartRecording(decision, due);
 }
 
 void TDVR::StartGuideUpdate() {
@@ -233,8 +257,13 @@ void TDVR::StartGuideUpdate() {
                     "Kein EPG zugewiesen - Update abgebrochen"));
         return;
     }
+    const HeadSnapshot due = SnapshotHead();
     const auto answer = DvrConfirm(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
                                    Settings.WaitStartRec);
+    if (!HeadUnchanged(due) || answer == platform::mrNone) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (answer != platform::mrOk) {
         DeleteHead();
         SetState(DVR_ST_Idle);
@@ -260,16 +289,16 @@ bool TDVR::StartGuideRun() {
     }
 }
 
-bool TDVR::ConfirmRecording(const TDvrJob& head) {
+platform::ModalResult TDVR::ConfirmRecording(const TDvrJob& head) {
     if (head.HasFlag('q'))
-        return true;
+        return platform::mrOk;
     const std::string text =
         FormatText(TL("DVR.Msg.RecordStartCountdown", "Aufnahme von %s wird gestartet..."),
                    {head.ChannelName()});
-    return DvrConfirm(text, Settings.WaitStartRec) == platform::mrOk;
+    return DvrConfirm(text, Settings.WaitStartRec);
 }
 
-void TDVR::StartRecording(TickDecision& decision) {
+void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
     CaptureSteps& capture = services_.capture;
     capture.ReadCaptureSettings();
     capture.ReadSpinDownTimeout();
@@ -277,11 +306,18 @@ void TDVR::StartRecording(TickDecision& decision) {
     if (Settings.UseTunerSoftware)
         capture.ChangeChannel(&Head());
     services_.clock.Wait(kChannelSwitchSettleMilliseconds);
+    if (!HeadUnchanged(due)) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (Settings.MuteLineIn && !capture.GetLineMuteValue())
         capture.MuteLine();
     if (Head().HasFlag('a'))
         services_.power.SetBootDefault(Settings.PrimaryOS);
-    if (!StartRec(Head())) {
+    startingHead_ = true;
+    const bool started = StartRec(Head());
+    startingHead_ = false;
+    if (!started) {
         // A repeating job whose capture could not start is lost: name it in the log.
         LogError(FormatText(TL("DVR.Error.JobDroppedAfterFailedStart",
                                "Job wurde nach gescheitertem Aufnahmestart gelöscht: %s"),
@@ -374,6 +410,23 @@ void TDVR::CreateGuide(GuideSource source) {
 
 TDvrJob& TDVR::Head() {
     return jobs_->Job(0);
+}
+
+TDVR::HeadSnapshot TDVR::SnapshotHead() {
+    const TDvrJob& head = Head();
+    return {&head, head.StartTime(), head.StopTime, head.Channel};
+}
+
+bool TDVR::HeadUnchanged(const HeadSnapshot& snapshot) const {
+    if (jobs_->Count() == 0)
+        return false;
+    const TDvrJob& head = jobs_->Job(0);
+    return &head == snapshot.job && head.StartTime() == snapshot.start &&
+           head.StopTime == snapshot.stop && head.Channel == snapshot.channel;
+}
+
+bool TDVR::HeadInUse() const {
+    return startingHead_ || state_ == DVR_ST_Recording || state_ == DVR_ST_UpdatingEpg;
 }
 
 void TDVR::DeleteHead() {

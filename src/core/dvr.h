@@ -13,6 +13,7 @@
 #include "core/recorder_settings.h"
 #include "core/recorder_settings_file.h"
 #include "core/recorder_steps.h"
+#include "platform/message_dialogs.h"
 #include "shell/date_time.h"
 #include "shell/singleton.h"
 
@@ -60,6 +61,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
 
     /// STOP: marks the running job done; the next tick ends the run. False when idle.
     bool MarkJobDone();
+    /// The head job is being started, recorded or updated: it must stay in the list.
+    bool HeadInUse() const;
     /// The guide's update thread has ended (handed over on the UI thread).
     void NotifyEpgEndUpdate();
     /// Moves a repeating job to its next occurrence; false when the caller should delete it.
@@ -74,6 +77,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void SetEpg(std::unique_ptr<GuideSteps> guide);
     GuideSteps* Epg() const { return guide_.get(); }
     void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
+    /// Turns guide entries matching the filters into jobs (nothing without auto-recording).
+    void CheckFilters();
 
     /// Writes the recorder's part of the settings file now (settings and channel dialogs).
     void SaveSettings();
@@ -102,6 +107,14 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
         bool confirmed = false;
         bool changed = false;
     };
+    /// The head as a count-down or a wait found it. The list may change meanwhile (commands,
+    /// the main window, filters); afterwards the tick goes on only with this very job.
+    struct HeadSnapshot {
+        const TDvrJob* job = nullptr;
+        TDateTime start = 0;
+        TDateTime stop = 0;
+        int channel = 0;
+    };
 
     void TickRecording();
     void TickGuideUpdate();
@@ -111,8 +124,11 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void TickDueJob(TickDecision& decision);
     void StartGuideUpdate();
     bool StartGuideRun();
-    bool ConfirmRecording(const TDvrJob& head);
-    void StartRecording(TickDecision& decision);
+    platform::ModalResult ConfirmRecording(const TDvrJob& head);
+    void StartRecording(TickDecision& decision, const HeadSnapshot& due);
+    HeadSnapshot SnapshotHead();
+    /// The snapshot's job is still the head, with the same times and channel.
+    bool HeadUnchanged(const HeadSnapshot& snapshot) const;
     void SkipHead(TickDecision& decision);
     void FinishTick(const TickDecision& decision);
 
@@ -133,6 +149,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::string settingsPath_;
     RecorderServices services_;
     int state_ = DVR_ST_Busy;
+    bool startingHead_ = false;  ///< between a confirmed start and StartRec's end
     std::unique_ptr<TDvrJobList> jobs_;
     std::unique_ptr<GuideSteps> guide_;
     AutoRecordingSteps* autoRecording_ = nullptr;

@@ -1,5 +1,6 @@
 #include "core/dvr_job.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "shell/format_date_time.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
+#include "shell/strings.h"
 #include "shell/translator.h"
 
 namespace recolino {
@@ -17,10 +19,10 @@ namespace recolino {
 namespace {
 
 /// Job-file moments: a decimal comma or point, whatever the locale says, so files written
-/// under German and English settings both load. Only finite numbers count.
+/// under German and English settings both load. Only moments of the years 1 to 9999 count.
 bool ReadMoment(std::string_view text, TDateTime& moment) {
     double value = 0;
-    if (!TryStrToFloat(text, value, ',') || !std::isfinite(value)) {
+    if (!TryStrToFloat(text, value, ',') || !IsValidMoment(value)) {
         return false;
     }
     moment = value;
@@ -37,6 +39,13 @@ std::string DisplayMoment(TDateTime moment) {
 }
 
 }  // namespace
+
+std::string JobNameFromInput(std::string_view name) {
+    std::string oneLine(name);
+    std::replace_if(
+        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return oneLine;
+}
 
 TDvrJob::~TDvrJob() {
     if (OnInvalidate) {
@@ -121,8 +130,8 @@ std::string TDvrJob::ScriptPath() const {
 }
 
 std::string TDvrJob::AsText() const {
-    return JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel), flags_,
-                       JobName, CaptureScript, ExtraText});
+    return OneLine(JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel),
+                               flags_, JobName, CaptureScript, ExtraText}));
 }
 
 bool TDvrJob::FromText(std::string_view line) {

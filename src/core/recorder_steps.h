@@ -79,6 +79,8 @@ class BiosSteps {
     virtual void SelectCmosProfile(const std::string& name) = 0;
     /// The present BIOS identification; empty on machines that do not tell.
     virtual std::string GetBiosName() = 0;
+    /// The present BIOS's release date as the machine tells it; empty when it does not.
+    virtual std::string GetBiosDate() = 0;
 };
 
 /// The programme guide's update, when a guide is configured. The recorder owns it.

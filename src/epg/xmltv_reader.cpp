@@ -56,15 +56,6 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-/// The text as one trimmed line: tabs and line breaks become blanks.
-std::string OneLine(std::string_view text) {
-    std::string line(Trimmed(text));
-    for (char& c : line)
-        if (c == '\n' || c == '\r' || c == '\t')
-            c = ' ';
-    return line;
-}
-
 /// The trimmed text with each line break as "<br>", the way the guide table keeps them.
 std::string WithBreakTags(std::string_view text) {
     text = Trimmed(text);
@@ -228,9 +219,10 @@ class XmlTvReader::Parse {
 
     void EndField() {
         if (field_ == Field::DisplayName)
-            displayName_ = OneLine(Utf8Prefix(text_, kMaxChannelChars));
+            displayName_ = OneLine(Trimmed(Utf8Prefix(text_, kMaxChannelChars)));
         else if (field_ == Field::Title)
-            title_.Offer(OneLine(Utf8Prefix(text_, kMaxTitleChars)), fieldLanguage_, language_);
+            title_.Offer(OneLine(Trimmed(Utf8Prefix(text_, kMaxTitleChars))), fieldLanguage_,
+                         language_);
         else if (field_ == Field::Description)
             description_.Offer(WithBreakTags(WithoutBrokenTail(text_)), fieldLanguage_, language_);
         field_ = Field::None;
@@ -253,7 +245,7 @@ class XmlTvReader::Parse {
         XmlTvProgramme programme;
         programme.channel = channel != channels_.end()
                                 ? channel->second
-                                : OneLine(Utf8Prefix(channelId_, kMaxChannelChars));
+                                : OneLine(Trimmed(Utf8Prefix(channelId_, kMaxChannelChars)));
         programme.start = *start_;
         programme.stop = stop_;
         programme.title = std::move(title_.text);

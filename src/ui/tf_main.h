@@ -38,6 +38,8 @@ struct MainWindowContext {
     TDvrLog& log;              ///< the error page
     MainSettings& settings;    ///< read at start, written at close-down
     std::string settingsPath;  ///< lino.ini
+    /// Opens the CMOS profile dialog over the window.
+    std::function<void(QWidget& parent)> openCmosSetup = nullptr;
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -109,6 +111,11 @@ class TF_Main : public QMainWindow {
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
+    void MI_BIOSSetupClick();
+    /// The Task Scheduler account dialog, modally.
+    void MI_TaskPlanerSetupClick();
+    /// Opens the auto-recording dialog (asking to set up a guide first when there is none).
+    void MI_AutorecordingClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 

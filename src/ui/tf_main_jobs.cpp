@@ -43,11 +43,10 @@ void TF_Main::NewJob() {
     ConnectGuide();
     if (editJob_->Execute(*job, false)) {
         TDvrJobList& jobs = dvr_->JobList();
-        index = jobs.Add(job.get());  // -1: it collides, is logged and dropped
+        index = jobs.Add(job.get());  // -1: it collides, is logged and dropped; saved otherwise
         if (index >= 0) {
             job.release();  // the list owns it now
         }
-        jobs.SaveJobs();
     }
     pcMain_->setCurrentWidget(tsMain_);
     GetChannels();
@@ -110,6 +109,7 @@ void TF_Main::DeleteJobsOfType(int selectedRow) {
     }
     // While a job runs it is the first one, and it stays.
     const int first = dvr_->State() == DVR_ST_Idle ? 0 : 1;
+    jobs.BeginUpdate();  // one save for all
     for (int i = jobs.Count() - 1; i >= first; --i) {
         if (!HasType(jobs.Job(i), type)) {
             continue;
@@ -121,7 +121,7 @@ void TF_Main::DeleteJobsOfType(int selectedRow) {
             dvr_->DeletedFilterJobs.resize(barred);
         }
     }
-    jobs.SaveJobs();
+    jobs.EndUpdate();
     UpdateJobListView();
     UpdateJobOptions();
 }
@@ -215,7 +215,8 @@ void TF_Main::SelectJobRow(int row) {
 
 void TF_Main::RenameJob(int row, const QString& name) {
     if (row >= 0 && row < dvr_->JobList().Count()) {
-        dvr_->JobList().Job(row).JobName = name.toStdString();
+        dvr_->JobList().Job(row).JobName = JobNameFromInput(name.toStdString());
+        dvr_->JobList().SaveJobs();
     }
 }
 

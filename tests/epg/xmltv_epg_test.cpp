@@ -9,8 +9,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
+#include "epg/auto_recording.h"
+#include "filter_test_support.h"
 #include "platform/fake/fake_desktop.h"
 #include "xmltv_test_support.h"
 
@@ -41,9 +44,9 @@ class XmlTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
         }
     }
     void AwaitEndOfRun(int runs) {
-        for (int i = 0; i < 10000 && dispatcher.posts < runs; ++i)
+        for (int i = 0; i < 10000 && dispatcher.finished < runs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(dispatcher.posts, runs);
+        ASSERT_EQ(dispatcher.finished, runs);
         for (int i = 0; i < 5000 && Guide()->IsUpdating(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -98,6 +101,25 @@ TEST_F(XmlTvEpgTest, DueUpdateJobImportsTheFileIntoTheGuide) {
     ASSERT_EQ(list.Count(), 3);
     EXPECT_NEAR(list.Telecast(2).EndsAt - list.Telecast(2).StartsAt, 120 * kOneMinute, kOneSecond);
     EXPECT_TRUE(env.Errors().empty());
+}
+
+TEST_F(XmlTvEpgTest, FilterOnTheImportedGuideMakesAJob) {
+    StartRecorder();
+    TAutoRecording autoRecordingOnGuide(*dvr);
+    dvr->SetAutoRecording(&autoRecordingOnGuide);
+    dvr->Channels.SetChannel(1, "Das Erste");
+    dvr->Filters[0] = test::Phrases({{0, "tatort"}});
+    dvr->JobList().AddJob(0, "u", "EPG Update", At(20, 30), At(20, 0));
+    RunUntil(At(20, 0));
+    AwaitEndOfRun(1);
+
+    ASSERT_EQ(dvr->JobList().Count(), 2);  // the update job is done, not yet removed
+    const TDvrJob& job = dvr->JobList().Job(1);
+    EXPECT_EQ(job.JobName, "Tatort: Münchner Gewässer");
+    EXPECT_EQ(job.Channel, 1);
+    EXPECT_EQ(job.FilterNumber(), 1);
+    EXPECT_NEAR(job.StartTime(), EncodeDateTime(2027, 3, 27, 20, 12), kOneSecond);
+    EXPECT_NEAR(job.StopTime, EncodeDateTime(2027, 3, 27, 21, 50), kOneSecond);
 }
 
 TEST_F(XmlTvEpgTest, AnotherImportAppendsOnlyWhatIsNewOnEachChannel) {
@@ -183,6 +205,7 @@ TEST_F(XmlTvEpgTest, GrabberRunsOnlyForActiveUpdatesWithMoreThanTwoMinutesLeft) 
         EXPECT_EQ(Rows().size(), kFixtureRows.size());  // the old file is imported all the same
         dvr.reset();
         dispatcher.posts = 0;
+        dispatcher.finished = 0;
         std::filesystem::remove(GuideFile());
     }
 }

@@ -34,9 +34,9 @@ class XmlTvGrabberTest : public ::testing::Test, public test::GuideTestRecorder 
         dvr->Epg()->StartUpdate();
     }
     void AwaitEndOfRun() {
-        for (int i = 0; i < 20000 && dispatcher.posts == 0; ++i)
+        for (int i = 0; i < 20000 && dispatcher.finished == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(dispatcher.posts, 1);
+        ASSERT_EQ(dispatcher.finished, 1);
     }
     std::string XmlTvFile() const { return env.Dir().File("guide.xml"); }
 

@@ -102,9 +102,11 @@ class FakeBiosSteps : public BiosSteps {
     TCmosProfiles& CmosProfiles() override { return profiles; }
     void SelectCmosProfile(const std::string& name) override { profiles.SelectedName = name; }
     std::string GetBiosName() override { return biosName; }
+    std::string GetBiosDate() override { return biosDate; }
 
     TCmosProfiles profiles;
     std::string biosName;
+    std::string biosDate;
 };
 
 class FakeAutostartSteps : public AutostartSteps {

@@ -1,6 +1,7 @@
-// Lays the main window and the job editor out with a few jobs and checks that no control is
-// squeezed below the size its text needs or overlaps a neighbour. With RECOLINO_SCREENSHOT_DIR
-// set (scripts/screenshot.sh), both are saved there as PNG for a look by eye.
+// Lays the main window, the job editor and the CMOS dialog out with a few jobs and checks that no
+// control is squeezed below the size its text needs or overlaps a neighbour. With
+// RECOLINO_SCREENSHOT_DIR set (scripts/screenshot.sh), both are saved there as PNG for a look by
+// eye.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -15,7 +16,11 @@
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "platform/fake/fake_cmos_ports.h"
+#include "power/cmos_access.h"
 #include "ui/broadcast_source.h"
+#include "ui/layout_check.h"
+#include "ui/tf_csgui.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 #include "ui/ui_test_recorder.h"
@@ -24,45 +29,8 @@ namespace recolino {
 namespace {
 
 using test::At;
-
-/// Controls whose text must show in full.
-bool IsTextControl(const QWidget& widget) {
-    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
-           qobject_cast<const QLabel*>(&widget) != nullptr ||
-           qobject_cast<const QComboBox*>(&widget) != nullptr;
-}
-
-/// Every visible text control of the form is at least as large as its minimum size hint and
-/// lies inside its parent without covering a sibling control.
-void ExpectTidyLayout(const QWidget& form) {
-    for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != &form || !IsTextControl(*widget) ||
-            widget->objectName().isEmpty()) {
-            continue;
-        }
-        SCOPED_TRACE(widget->objectName().toStdString());
-        const QSize hint = widget->minimumSizeHint();
-        EXPECT_GE(widget->width(), hint.width());
-        EXPECT_GE(widget->height(), hint.height());
-        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
-        for (const QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            if (sibling != widget && sibling->isVisible() && IsTextControl(*sibling)) {
-                EXPECT_FALSE(widget->geometry().intersects(sibling->geometry()))
-                    << "covers " << sibling->objectName().toStdString();
-            }
-        }
-    }
-}
-
-void SaveIfAsked(QWidget& form, const char* fileName) {
-    const char* folder = std::getenv("RECOLINO_SCREENSHOT_DIR");
-    if (folder != nullptr) {
-        const QString path =
-            QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(fileName);
-        EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
-    }
-}
+using test::ExpectTidyLayout;
+using test::SaveIfAsked;
 
 /// The evening's broadcasts on every channel.
 class EveningGuide : public BroadcastSource {
@@ -123,6 +91,31 @@ TEST_F(ScreenshotTest, JobEditorLaysOutItsControls) {
     editor.Finish();
     editor.hide();
     editor.SetBroadcastSource(nullptr);
+}
+
+TEST_F(ScreenshotTest, CmosDialogLaysOutItsControls) {
+    platform::FakeCmosPorts ports;
+    ports.driverInstalled = true;
+    ports.bytes[85] = 14;
+    ports.bytes[86] = 10;
+    ports.bytes[87] = 20;
+    ports.bytes[90] = 4;
+    TCmosAccess cmos(ports, r.clock);
+    r.bios.biosName = "Award Modular BIOS v6.00PG";
+    r.bios.biosDate = "04/27/05";
+    TCmosProfiles& profiles = r.bios.CmosProfiles();
+    profiles.List = BuiltInCmosProfiles();
+    profiles.List[1].Value = "85,86,87,88,123,124,0,0,90,4";
+    ASSERT_TRUE(ParseCmosProfile(profiles.List[1].Value, profiles.Selected));
+    profiles.SelectedName = profiles.List[1].Name;
+
+    TF_CSGUI dialog({r.bios, cmos, r.clock, QtUserPrompts()}, window.get());
+    dialog.show();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("B_currentVals"))->click();
+    QApplication::processEvents();
+    ExpectTidyLayout(dialog);
+    SaveIfAsked(dialog, "cmos_dialog.png");
+    dialog.hide();
 }
 
 }  // namespace
