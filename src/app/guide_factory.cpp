@@ -3,6 +3,7 @@
 #include "core/dvr.h"
 #include "epg/nxtvepg.h"
 #include "epg/tvmovie.h"
+#include "epg/xmltv_epg.h"
 #include "shell/log.h"
 #include "shell/translator.h"
 
@@ -22,6 +23,10 @@ std::unique_ptr<GuideSteps> RecorderGuideFactory::MakeGuide(TDVR& owner, GuideSo
         return std::make_unique<TTvMovie>(&owner, owner.Settings.TvMovieDirectMode,
                                           owner.Settings.TVMovieDB, kOwnGuideFile, services_,
                                           *programs_);
+    if (programs_ != nullptr && source == GuideSource::XmlTv)
+        return std::make_unique<TXmlTvEpg>(&owner, owner.Settings.XmlTvFile,
+                                           owner.Settings.XmlTvGrabber, kOwnGuideFile, services_,
+                                           programs_->Processes());
     LogError(TL("Dvr.Error.EpgSourceMissing",
                 "Diese EPG-Quelle ist nicht verfügbar - EPG wurde deaktiviert"));
     return nullptr;

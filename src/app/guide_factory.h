@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "control/process_services.h"
 #include "core/recorder_steps.h"
 #include "epg/epg.h"
 #include "epg/guide_program_services.h"

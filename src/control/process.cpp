@@ -18,11 +18,13 @@ constexpr int kEndStepTimeoutMs = 3000;
 
 TProcess::TProcess(const ProcessServices& services, std::string_view program,
                    std::string_view outputFile, std::string_view parameters,
-                   std::string_view workingDirectory)
-    : services_(services) {
+                   std::string_view workingDirectory, ProgramWindow window)
+    : services_(services), hasWindow_(window == ProgramWindow::Shown) {
     Start(program, outputFile, parameters, workingDirectory);
-    WaitForInputIdle(services_, processId_, kInputIdleTimeoutMs);
-    mainWindow_ = FindProcessWindow(services_.windows, processId_);
+    if (hasWindow_) {
+        WaitForInputIdle(services_, processId_, kInputIdleTimeoutMs);
+        mainWindow_ = FindProcessWindow(services_.windows, processId_);
+    }
     closeOnFree_ = true;
 }
 
@@ -88,7 +90,7 @@ void TProcess::EndProgram() {
 }
 
 bool TProcess::CloseMainWindow() {
-    const platform::WindowId window = MainWindow();
+    const platform::WindowId window = hasWindow_ ? MainWindow() : 0;
     if (window == 0) {
         return false;
     }

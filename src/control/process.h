@@ -8,6 +8,10 @@
 
 namespace recolino {
 
+/// Whether a program shows a window. A console program (a guide grabber) shows none: there is
+/// no window to wait for at the start, and ending it begins with the quit request.
+enum class ProgramWindow { Shown, None };
+
 /// A started outside program. Freeing it ends the program (close request to its window, then
 /// the quit request, then termination, each after up to 3000 ms) unless it was released.
 class TProcess {
@@ -19,7 +23,8 @@ class TProcess {
     /// the program cannot be started.
     /// workingDirectory: where the program runs instead of its own folder (empty: its folder).
     TProcess(const ProcessServices& services, std::string_view program, std::string_view outputFile,
-             std::string_view parameters, std::string_view workingDirectory = {});
+             std::string_view parameters, std::string_view workingDirectory = {},
+             ProgramWindow window = ProgramWindow::Shown);
     ~TProcess();
     TProcess(const TProcess&) = delete;
     TProcess& operator=(const TProcess&) = delete;
@@ -48,6 +53,7 @@ class TProcess {
     std::string commandLine_;
     int processId_ = 0;
     platform::WindowId mainWindow_ = 0;
+    bool hasWindow_ = true;
     bool closeOnFree_ = false;
 };
 

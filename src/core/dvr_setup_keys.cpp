@@ -44,6 +44,8 @@ const DvrSetupKey kKeys[] = {
     {"WaitStartRec", &RecorderSettings::WaitStartRec},
     {"WaitShutdown", &RecorderSettings::WaitShutdown},
     {"WaitHibernate", &RecorderSettings::WaitHibernate, false},
+    {"XmlTvFile", &RecorderSettings::XmlTvFile},
+    {"XmlTvGrabber", &RecorderSettings::XmlTvGrabber},
 };
 
 template <typename... Handlers>

@@ -15,7 +15,7 @@ struct RecorderSettings {
     std::string DefaultCaptureScript = "Default Capture Script.vks";
     std::string DefaultJobFlags;
     std::string DefaultTunerScript = "Default Tuner Script.vks";
-    std::string EPG;  ///< "TvMovie", "NxTvEpg" or empty
+    std::string EPG;  ///< "TvMovie", "NxTvEpg", "XmlTv" or empty
     int EpgExpireDays = 0;
     bool MinimizeCapSoft = true;
     bool MuteLineIn = false;
@@ -31,9 +31,11 @@ struct RecorderSettings {
     bool TvMovieDirectMode = true;
     std::string TVMovieDB;
     bool UseTunerSoftware = true;
-    int WaitStartRec = 5;    ///< seconds of the count-down before a recording or guide update
-    int WaitShutdown = 10;   ///< seconds before shutting down, suspending or rebooting
-    int WaitHibernate = 10;  ///< seconds before hibernating; read, never written
+    int WaitStartRec = 5;      ///< seconds of the count-down before a recording or guide update
+    int WaitShutdown = 10;     ///< seconds before shutting down, suspending or rebooting
+    int WaitHibernate = 10;    ///< seconds before hibernating; read, never written
+    std::string XmlTvFile;     ///< the XMLTV guide file, relative to the program folder
+    std::string XmlTvGrabber;  ///< command line whose output becomes XmlTvFile; may be empty
 
     std::string ScriptsFolder = "scripts";  ///< fixed; relative to the program folder
     int WakeUpLeadSeconds = 180;            ///< BIOS alarm this long before the job

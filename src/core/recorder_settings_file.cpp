@@ -131,6 +131,15 @@ void CreateConfiguredGuide(const RecorderSettings& settings, RecorderSettingsHoo
             LogError(TL("Dvr.Error.NxTvEpgExeNotFoundEpgDisabled",
                         "NxTvEpg-Programm nicht gefunden - EPG wurde deaktiviert"));
         }
+    } else if (EqualsIgnoreCase(settings.EPG, "XmlTv")) {
+        // A grabber writes the file at the first update, so it need not exist yet.
+        if (SourceFileExists(settings.XmlTvFile) ||
+            (!Trim(settings.XmlTvFile).empty() && !Trim(settings.XmlTvGrabber).empty())) {
+            hooks.CreateGuide(GuideSource::XmlTv);
+        } else {
+            LogError(TL("Dvr.Error.XmlTvFileNotFoundEpgDisabled",
+                        "XMLTV-Datei nicht gefunden - EPG wurde deaktiviert"));
+        }
     }
 }
 

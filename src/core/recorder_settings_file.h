@@ -24,7 +24,7 @@ struct RecorderSettingsData {
 };
 
 /// The programme guides a setting can ask for.
-enum class GuideSource { TvMovie, NxTvEpg };
+enum class GuideSource { TvMovie, NxTvEpg, XmlTv };
 
 /// What reading the settings sets in motion outside the settings themselves. The recorder
 /// implements it with the subsystems that do the work.

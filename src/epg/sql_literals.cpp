@@ -1,5 +1,7 @@
 #include "epg/sql_literals.h"
 
+#include <charconv>
+
 #include "shell/strings.h"
 
 namespace recolino {
@@ -20,6 +22,15 @@ std::string SqlDate(TDateTime moment) {
 std::string SqlDateTime(TDateTime moment) {
     const TimeParts time = DecodeTime(moment);
     return "#" + DatePart(moment) + Format(" %02d:%02d:%02d#", time.hour, time.minute, time.second);
+}
+
+std::string SqlTimeOfDay(TDateTime moment) {
+    char digits[32];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, TimeOf(moment), std::chars_format::fixed);
+    const std::string_view text(digits, static_cast<std::size_t>(end.ptr - digits));
+    const std::size_t point = text.find('.');
+    return "0." + std::string(point == std::string_view::npos ? "" : text.substr(point + 1, 10));
 }
 
 std::string SqlEscape(std::string_view text) {

@@ -39,8 +39,8 @@ class FakeHooks : public RecorderSettingsHooks {
     }
     std::string GetBiosName() override { return biosName; }
     void CreateGuide(GuideSource source) override {
-        calls.push_back(source == GuideSource::TvMovie ? "CreateGuide TvMovie"
-                                                       : "CreateGuide NxTvEpg");
+        const char* names[] = {"TvMovie", "NxTvEpg", "XmlTv"};
+        calls.push_back(std::string("CreateGuide ") + names[static_cast<int>(source)]);
     }
 
     std::string biosName = "AMI 1.0";
@@ -126,6 +126,8 @@ TEST_F(RecorderSettingsFileTest, FullFileRoundTripsEveryKey) {
     expected.UseTunerSoftware = false;
     expected.WaitStartRec = 7;
     expected.WaitShutdown = 12;
+    expected.XmlTvFile = "data/guide.xml";
+    expected.XmlTvGrabber = "tv_grab_eu_dotmedia --days 3";
     expected.ReactivationTaskName = "Aufwachen";
     expected.SleepType = 1;
     expected.DVR_UserName = "video";
@@ -298,6 +300,7 @@ TEST_F(RecorderSettingsFileTest, OlderProfileKeySelectsLast) {
 TEST_F(RecorderSettingsFileTest, GuideIsCreatedOnlyWhenItsSourceExists) {
     test::WriteBytes(env.Dir().File("tvdaten.mdb"), "db");
     test::WriteBytes(env.Dir().File("nxtvepg"), "exe");
+    test::WriteBytes(env.Dir().File("guide.xml"), "<tv/>");
     struct Case {
         std::vector<std::string> lines;
         const char* call;   // nullptr: no guide
@@ -308,7 +311,11 @@ TEST_F(RecorderSettingsFileTest, GuideIsCreatedOnlyWhenItsSourceExists) {
         {{"EPG=TvMovie"}, nullptr, "TV Movie Datenbank nicht gefunden"},
         {{"EPG=NxTvEpg", "NxTvExeFile=nxtvepg"}, "CreateGuide NxTvEpg", nullptr},
         {{"EPG=NxTvEpg", "NxTvExeFile=/fehlt/nxtvepg"}, nullptr, "NxTvEpg-Programm nicht"},
-        {{"EPG=XmlTv", "TVMovieDB=tvdaten.mdb"}, nullptr, nullptr},
+        {{"EPG=XmlTv", "XmlTvFile=guide.xml"}, "CreateGuide XmlTv", nullptr},
+        {{"EPG=XmlTv", "TVMovieDB=tvdaten.mdb"}, nullptr, "XMLTV-Datei nicht gefunden"},
+        {{"EPG=XmlTv", "XmlTvFile=neu.xml", "XmlTvGrabber=tv_grab_de"},
+         "CreateGuide XmlTv",
+         nullptr},
         {{"TVMovieDB=tvdaten.mdb"}, nullptr, nullptr},
     };
     for (const Case& c : cases) {

@@ -15,9 +15,11 @@ class FakeUiDispatcher : public UiDispatcher {
         std::lock_guard<std::mutex> lock(mutex_);
         ++posts;
         fn();
+        ++finished;
     }
 
     std::atomic<int> posts = 0;
+    std::atomic<int> finished = 0;  ///< posted functions that have returned
 
   private:
     std::mutex mutex_;

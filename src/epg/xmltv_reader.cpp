@@ -1,0 +1,294 @@
+#include "epg/xmltv_reader.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "epg/xmltv_time.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr int kPieceBytes = 64 * 1024;
+
+/// Where the parse is: the depth of each element that matters.
+enum Depth { kRoot = 1, kEntry = 2, kField = 3 };
+
+const char* Attribute(const XML_Char** attributes, const char* name) {
+    for (int i = 0; attributes[i] != nullptr; i += 2)
+        if (std::strcmp(attributes[i], name) == 0)
+            return attributes[i + 1];
+    return "";
+}
+
+/// "de", "de-AT" and "de_DE" all speak German.
+bool SameLanguage(std::string_view lang, std::string_view wanted) {
+    const std::string_view primary = lang.substr(0, lang.find_first_of("-_"));
+    return !wanted.empty() && EqualsIgnoreCase(primary, wanted);
+}
+
+/// A text given in several languages: the first one, until one in the wanted language comes.
+struct LanguageChoice {
+    std::string text;
+    bool taken = false;
+    bool wanted = false;
+
+    void Offer(std::string&& candidate, std::string_view lang, std::string_view wantedLanguage) {
+        const bool isWanted = SameLanguage(lang, wantedLanguage);
+        if (taken && (wanted || !isWanted))
+            return;
+        text = std::move(candidate);
+        taken = true;
+        wanted = isWanted;
+    }
+};
+
+/// The text without blanks, tabs and line breaks at either end.
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+/// The trimmed text with each line break as "<br>", the way the guide table keeps them.
+std::string WithBreakTags(std::string_view text) {
+    text = Trimmed(text);
+    std::string tagged;
+    tagged.reserve(text.size() + 32);
+    for (const char c : text) {
+        if (c == '\n')
+            tagged += "<br>";
+        else if (c != '\r')
+            tagged += c;
+    }
+    return tagged;
+}
+
+/// The longest start of the text that ends with a whole character; a text cut at a byte limit
+/// may end inside one.
+std::string_view WithoutBrokenTail(std::string_view text) {
+    std::size_t lead = text.size();
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return text;
+    const auto first = static_cast<unsigned char>(text[lead - 1]);
+    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return text.size() - (lead - 1) < length ? text.substr(0, lead - 1) : text;
+}
+
+/// The start of the text of at most maxChars UTF-8 characters.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsChar = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsChar && chars++ == maxChars)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+}  // namespace
+
+class XmlTvReader::Parse {
+  public:
+    Parse(std::string language, Sink sink)
+        : language_(std::move(language)),
+          sink_(std::move(sink)),
+          parser_(XML_ParserCreate(nullptr)) {
+        if (parser_ == nullptr)
+            throw std::bad_alloc();
+        XML_SetUserData(parser_, this);
+        XML_SetElementHandler(parser_, &Parse::OnStart, &Parse::OnEnd);
+        XML_SetCharacterDataHandler(parser_, &Parse::OnText);
+        XML_SetEntityDeclHandler(parser_, &Parse::OnEntityDeclaration);
+    }
+    ~Parse() { XML_ParserFree(parser_); }
+    Parse(const Parse&) = delete;
+    Parse& operator=(const Parse&) = delete;
+
+    bool Read(std::istream& in, const std::function<bool()>& cancelled) {
+        for (;;) {
+            if (cancelled())
+                return false;
+            void* buffer = XML_GetBuffer(parser_, kPieceBytes);
+            if (buffer == nullptr)
+                return Fail(XML_ErrorString(XML_GetErrorCode(parser_)));
+            in.read(static_cast<char*>(buffer), kPieceBytes);
+            const auto read = static_cast<int>(in.gcount());
+            const bool last = read == 0;
+            if (XML_ParseBuffer(parser_, read, last) != XML_STATUS_OK)
+                return Fail(stopReason_.empty() ? XML_ErrorString(XML_GetErrorCode(parser_))
+                                                : stopReason_);
+            if (last)
+                return true;
+        }
+    }
+
+    std::optional<XmlTvError> error;
+    int skipped = 0;
+
+  private:
+    bool Fail(std::string reason) {
+        error = XmlTvError{static_cast<long>(XML_GetCurrentLineNumber(parser_)),
+                           static_cast<long>(XML_GetCurrentColumnNumber(parser_)) + 1,
+                           std::move(reason)};
+        return false;
+    }
+    void Stop(std::string reason) {
+        stopReason_ = std::move(reason);
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    static void XMLCALL OnStart(void* self, const XML_Char* name, const XML_Char** attributes) {
+        static_cast<Parse*>(self)->Start(name, attributes);
+    }
+    static void XMLCALL OnEnd(void* self, const XML_Char* name) {
+        static_cast<Parse*>(self)->End(name);
+    }
+    static void XMLCALL OnText(void* self, const XML_Char* text, int length) {
+        static_cast<Parse*>(self)->Text(std::string_view(text, static_cast<std::size_t>(length)));
+    }
+    static void XMLCALL OnEntityDeclaration(void* self, const XML_Char*, int, const XML_Char*, int,
+                                            const XML_Char*, const XML_Char*, const XML_Char*,
+                                            const XML_Char*) {
+        static_cast<Parse*>(self)->Stop(
+            TL("XmlTv.Error.EntityDeclared", "Entity-Deklarationen werden nicht angenommen"));
+    }
+
+    void Start(const XML_Char* name, const XML_Char** attributes) {
+        ++depth_;
+        if (depth_ == kRoot && std::strcmp(name, "tv") != 0)
+            Stop(FormatText(TL("XmlTv.Error.NotXmlTv", "keine XMLTV-Datei (Wurzelelement <%s>)"),
+                            {name}));
+        else if (depth_ == kEntry)
+            StartEntry(name, attributes);
+        else if (depth_ == kField)
+            StartField(name, attributes);
+    }
+
+    void StartEntry(const XML_Char* name, const XML_Char** attributes) {
+        entry_ = std::strcmp(name, "channel") == 0     ? Entry::Channel
+                 : std::strcmp(name, "programme") == 0 ? Entry::Programme
+                                                       : Entry::None;
+        if (entry_ == Entry::Channel) {
+            channelId_ = Attribute(attributes, "id");
+            displayName_.clear();
+        } else if (entry_ == Entry::Programme) {
+            channelId_ = Attribute(attributes, "channel");
+            start_ = ParseXmlTvTime(Attribute(attributes, "start"));
+            stop_ = ParseXmlTvTime(Attribute(attributes, "stop"));
+            title_ = {};
+            description_ = {};
+        }
+    }
+
+    void StartField(const XML_Char* name, const XML_Char** attributes) {
+        field_ = Field::None;
+        if (entry_ == Entry::Channel && std::strcmp(name, "display-name") == 0 &&
+            displayName_.empty())
+            field_ = Field::DisplayName;
+        else if (entry_ == Entry::Programme && std::strcmp(name, "title") == 0)
+            field_ = Field::Title;
+        else if (entry_ == Entry::Programme && std::strcmp(name, "desc") == 0)
+            field_ = Field::Description;
+        fieldLanguage_ = Attribute(attributes, "lang");
+        text_.clear();
+    }
+
+    void Text(std::string_view text) {
+        if (depth_ != kField || field_ == Field::None)
+            return;
+        text_.append(
+            text.substr(0, kMaxDescriptionBytes - std::min(text_.size(), kMaxDescriptionBytes)));
+    }
+
+    void End(const XML_Char*) {
+        if (depth_ == kField)
+            EndField();
+        else if (depth_ == kEntry)
+            EndEntry();
+        --depth_;
+    }
+
+    void EndField() {
+        if (field_ == Field::DisplayName)
+            displayName_ = OneLine(Trimmed(Utf8Prefix(text_, kMaxChannelChars)));
+        else if (field_ == Field::Title)
+            title_.Offer(OneLine(Trimmed(Utf8Prefix(text_, kMaxTitleChars))), fieldLanguage_,
+                         language_);
+        else if (field_ == Field::Description)
+            description_.Offer(WithBreakTags(WithoutBrokenTail(text_)), fieldLanguage_, language_);
+        field_ = Field::None;
+    }
+
+    void EndEntry() {
+        if (entry_ == Entry::Channel && !displayName_.empty())
+            channels_.try_emplace(channelId_, displayName_);
+        else if (entry_ == Entry::Programme)
+            HandOverProgramme();
+        entry_ = Entry::None;
+    }
+
+    void HandOverProgramme() {
+        if (!start_ || title_.text.empty()) {
+            ++skipped;
+            return;
+        }
+        const auto channel = channels_.find(channelId_);
+        XmlTvProgramme programme;
+        programme.channel = channel != channels_.end()
+                                ? channel->second
+                                : OneLine(Trimmed(Utf8Prefix(channelId_, kMaxChannelChars)));
+        programme.start = *start_;
+        programme.stop = stop_;
+        programme.title = std::move(title_.text);
+        programme.description = std::move(description_.text);
+        sink_(std::move(programme));
+    }
+
+    enum class Entry { None, Channel, Programme };
+    enum class Field { None, DisplayName, Title, Description };
+
+    std::string language_;
+    Sink sink_;
+    XML_Parser parser_;
+    std::string stopReason_;
+    int depth_ = 0;
+    Entry entry_ = Entry::None;
+    Field field_ = Field::None;
+    std::string fieldLanguage_;
+    std::string text_;
+    std::string channelId_;
+    std::string displayName_;
+    std::optional<std::int64_t> start_;
+    std::optional<std::int64_t> stop_;
+    LanguageChoice title_;
+    LanguageChoice description_;
+    std::unordered_map<std::string, std::string> channels_;  ///< id -> first display name
+};
+
+XmlTvReader::XmlTvReader(std::string language, Sink sink)
+    : parse_(std::make_unique<Parse>(std::move(language), std::move(sink))) {}
+
+XmlTvReader::~XmlTvReader() = default;
+
+bool XmlTvReader::Read(std::istream& in, const std::function<bool()>& cancelled) {
+    return parse_->Read(in, cancelled);
+}
+
+const std::optional<XmlTvError>& XmlTvReader::Error() const {
+    return parse_->error;
+}
+
+int XmlTvReader::Skipped() const {
+    return parse_->skipped;
+}
+
+}  // namespace recolino

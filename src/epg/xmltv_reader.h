@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace recolino {
+
+/// One broadcast of an XMLTV file, its times as Unix seconds.
+struct XmlTvProgramme {
+    std::string channel;  ///< the channel's first display name (its id when it has none)
+    std::int64_t start = 0;
+    std::optional<std::int64_t> stop;
+    std::string title;
+    std::string description;  ///< line breaks as "<br>"
+};
+
+/// Where and why a read stopped early.
+struct XmlTvError {
+    long line = 0;
+    long column = 0;
+    std::string reason;
+};
+
+/// Reads an XMLTV file piece by piece (expat), never the whole file at once, and hands each
+/// broadcast to the sink. Titles and descriptions are taken in the given language (a code such
+/// as "de") when one is, else the first. Nothing outside the file is ever loaded, and a file
+/// that declares entities is refused before any of them is expanded: XMLTV files need none.
+class XmlTvReader {
+  public:
+    using Sink = std::function<void(XmlTvProgramme&&)>;
+
+    /// Longest kept texts; longer ones are cut (descriptions in bytes, the others in
+    /// characters, as the guide table stores them).
+    static constexpr std::size_t kMaxDescriptionBytes = 64 * 1024;
+    static constexpr std::size_t kMaxTitleChars = 255;
+    static constexpr std::size_t kMaxChannelChars = 50;
+
+    XmlTvReader(std::string language, Sink sink);
+    ~XmlTvReader();
+    XmlTvReader(const XmlTvReader&) = delete;
+    XmlTvReader& operator=(const XmlTvReader&) = delete;
+
+    /// Reads to the end; false at the first error (Error()) or when cancelled() says so, which
+    /// is asked between pieces. Broadcasts handed over before stay handed over.
+    bool Read(std::istream& in, const std::function<bool()>& cancelled);
+    const std::optional<XmlTvError>& Error() const;
+    /// Broadcasts left out for a missing or unreadable start or an empty title.
+    int Skipped() const;
+
+  private:
+    class Parse;
+    std::unique_ptr<Parse> parse_;
+};
+
+}  // namespace recolino

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace recolino {
+
+/// An XMLTV guide time, "YYYYMMDDhhmmss +hhmm", as Unix seconds. Seconds, or minutes and
+/// seconds, may be left out; a time without offset is UTC, as the format defines it. Anything
+/// else (a bad date, an offset beyond 14 hours, trailing text) gives nothing.
+std::optional<std::int64_t> ParseXmlTvTime(std::string_view text);
+
+}  // namespace recolino
