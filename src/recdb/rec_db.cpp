@@ -70,6 +70,7 @@ void TRecDB::Open() {
         CheckDamaged();
         return;
     }
+    ForceDirectories(ExtractFileDir(dbFile_));
     if (!CreateAccessDatabase("Recordings DataBase", "Recordings DataBase created by Recolino",
                               dbFile_)) {
         throw DbError("cannot create " + dbFile_);

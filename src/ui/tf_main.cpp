@@ -12,6 +12,7 @@
 
 #include "core/dvr.h"
 #include "core/dvr_states.h"
+#include "recdb/rec_db.h"
 #include "shell/dvr_log.h"
 #include "shell/languages.h"
 #include "shell/log.h"
@@ -24,6 +25,7 @@
 #include "ui/form_translation.h"
 #include "ui/job_list_view.h"
 #include "ui/tf_edit_job.h"
+#include "ui/tf_rec_view.h"
 
 namespace recolino {
 
@@ -38,6 +40,7 @@ QString ProgramTitle() {
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
     editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    recView_ = new TF_RecView([this] { return dvr_->Now(); }, this);
     CreateControls();
 }
 
@@ -48,8 +51,7 @@ TF_Main::~TF_Main() {
 void TF_Main::CreateEvent() {
     TranslateAllForms();
     helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
-    // The recordings catalogue is not part of this build, so its page is not shown.
-    pcMain_->setTabVisible(pcMain_->indexOf(tsRawRecs_), false);
+    OpenRecDbAtStart();
     setWindowTitle(ProgramTitle());
     CentreOnScreen();
 
@@ -102,6 +104,7 @@ void TF_Main::CloseDown() {
     closedDown_ = true;
     context_.settings.LvJobListColumns = GetLvJobListColumns();
     SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+    recDb_.reset();
     context_.log.SetNotify({});
     DestroyTrayIcon();
     timerUpdateTimeDisplay_->stop();

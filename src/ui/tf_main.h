@@ -22,11 +22,14 @@ class QTreeWidget;
 namespace recolino {
 
 class BiosSteps;
+class BroadcastSource;
 class JobListView;
 class PowerSteps;
 class TDVR;
 class TDvrLog;
 class TF_EditJob;
+class TF_RecView;
+class TRecDB;
 struct MainSettings;
 struct StateLook;
 
@@ -78,6 +81,24 @@ class TF_Main : public QMainWindow {
     void UpdateErrorLogOptions();
     void UpdateRecDbOptions();
 
+    // Recordings catalogue (tf_main_recdb.cpp).
+    /// Start-up: opens the catalogue when it is enabled, named and databases are usable, and
+    /// shows its page; a failure switches the catalogue and database use off for the run.
+    void OpenRecDbAtStart();
+    /// After the settings dialog's OK: closes the catalogue when it is now disabled, opens it
+    /// when it is enabled, closed and named. A failing open is shown to the user.
+    void ApplyRecDbSettings();
+    /// Hides the page and frees the catalogue (its rows stay). The settings dialog calls it
+    /// when the catalogue's file changes.
+    void CloseRecDb();
+    /// The recorder has ended a recording: catalogue the head job's capture files.
+    void AddNewRawRec();
+    void UpdateRecDisplay();
+    /// The programme guide for the job editor and the descriptions of new recordings.
+    void SetGuide(BroadcastSource* guide);
+    TRecDB* RecDb() { return recDb_.get(); }
+    TF_RecView& RecView() { return *recView_; }
+
     /// The recorder's state listener.
     void UpdateStateDisplay(int code);
     void UpdateTimeDisplay();
@@ -105,6 +126,11 @@ class TF_Main : public QMainWindow {
     void B_StopClick();
     void B_StandByClick();
     void ChkB_DontShutdownClick();
+    void B_AddRecManuallyClick();
+    void B_EditRecClick();
+    void B_DelRecClick();
+    void B_DelAllRecsClick();
+    void B_CompactRecDBClick();
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
@@ -144,6 +170,11 @@ class TF_Main : public QMainWindow {
     void SelectJobRow(int row);
     void RenameJob(int row, const QString& name);
 
+    // Recordings catalogue (tf_main_recdb.cpp).
+    void OpenRecDb();
+    int SelectedRecRow() const;
+    void ShowRecDbPage(bool visible);
+
     // State and tray (tf_main_state.cpp).
     void ApplyStateLook(const StateLook& look);
     bool TrayActive() const;
@@ -162,7 +193,11 @@ class TF_Main : public QMainWindow {
     int lastErrorCount_ = -1;
     std::string helpFile_;
 
+    std::unique_ptr<TRecDB> recDb_;
+    BroadcastSource* guide_ = nullptr;
+
     TF_EditJob* editJob_ = nullptr;
+    TF_RecView* recView_ = nullptr;
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;
@@ -178,6 +213,7 @@ class TF_Main : public QMainWindow {
     QPushButton* bEditRec_ = nullptr;
     QPushButton* bDelRec_ = nullptr;
     QPushButton* bDelAllRecs_ = nullptr;
+    QPushButton* bCompactRecDB_ = nullptr;
     QListWidget* lbErrorLog_ = nullptr;
     QPushButton* bDelError_ = nullptr;
     QPushButton* bClearErrorLog_ = nullptr;

@@ -5,8 +5,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPushButton;
+class QTimeEdit;
 class QWidget;
 
 namespace recolino {
@@ -22,5 +24,8 @@ QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent);
 QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* parent);
 /// A drop-down list without free text.
 QComboBox* NewListBox(const char* name, QWidget* parent);
+/// Date ("dd.mm.yyyy", with a calendar) and time ("hh:mm:ss") pickers (not translated).
+QDateEdit* NewDatePicker(const char* name, QWidget* parent);
+QTimeEdit* NewTimePicker(const char* name, QWidget* parent);
 
 }  // namespace recolino

@@ -180,7 +180,7 @@ TEST_F(RecDbTest, AFileThatCannotBeACatalogueFailsAsDriverError) {
     test::WriteBytes(DbFile(), std::string(4096, 'x'));
     EXPECT_THROW(Open(), EOdbcInitError);
     EXPECT_FALSE(env.Errors().empty());
-    EXPECT_THROW(TRecDB(env.Dir().File("kein/Ordner/RecDB.mdb")), EOdbcInitError);
+    EXPECT_THROW(TRecDB(File("plain", 1) + "/RecDB.mdb"), EOdbcInitError);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
 #include "ui/tf_dvr_dialog.h"
+#include "ui/tf_rec_view.h"
 
 namespace recolino {
 namespace {
@@ -41,6 +43,9 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
         const std::string key = form + "." + name + ".Caption";
         EXPECT_TRUE(english.ValueExists(form, key)) << "[" << form << "] " << key;
     }
+    if (qobject_cast<const QFileDialog*>(&object) != nullptr) {
+        return;  // the toolkit's own controls
+    }
     for (const QObject* child : object.children()) {
         ExpectCaptionsTranslated(*child, form, english);
     }
@@ -52,6 +57,7 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
     const std::function<std::unique_ptr<QWidget>()> forms[] = {
         [] { return std::make_unique<TF_DvrDialog>(); },
+        [] { return std::make_unique<TF_RecView>([] { return 0.0; }); },
     };
     for (const auto& create : forms) {
         const std::unique_ptr<QWidget> form = create();
