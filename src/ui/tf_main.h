@@ -30,6 +30,7 @@ class TDvrLog;
 class TF_EditJob;
 class TF_RecView;
 class TRecDB;
+class TRecording;
 struct MainSettings;
 struct StateLook;
 
@@ -173,6 +174,8 @@ class TF_Main : public QMainWindow {
     // Recordings catalogue (tf_main_recdb.cpp).
     void OpenRecDb();
     int SelectedRecRow() const;
+    /// The recording view, its file dialog in the first recording folder.
+    bool ExecuteRecView(TRecording& recording);
     void ShowRecDbPage(bool visible);
 
     // State and tray (tf_main_state.cpp).

@@ -1,6 +1,5 @@
 // The main window's recordings catalogue: opening and closing it, the page "Aufnahme DB" with
 // its commands, and the scan after a recording.
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -142,10 +141,21 @@ void TF_Main::UpdateRecDisplay() {
             lvRecs_->addTopLevelItem(new QTreeWidgetItem(RowOf(recDb_->Recording(i), dateFormat)));
         }
     }
+    for (int column = 0; column < lvRecs_->columnCount(); ++column) {
+        lvRecs_->resizeColumnToContents(column);  // dates and titles in full
+    }
     if (selected >= 0 && selected < lvRecs_->topLevelItemCount()) {
         lvRecs_->setCurrentItem(lvRecs_->topLevelItem(selected));
     }
     UpdateRecDbOptions();
+}
+
+bool TF_Main::ExecuteRecView(TRecording& recording) {
+    const std::vector<std::string>& folders = context_.settings.RawRecSearchPaths;
+    if (!folders.empty()) {
+        recView_->SetRecordingFolder(ResolvePath(folders.front()));
+    }
+    return recView_->Execute(recording);
 }
 
 int TF_Main::SelectedRecRow() const {
@@ -160,7 +170,7 @@ void TF_Main::B_AddRecManuallyClick() {
     ShowingErrors([this] {
         recDb_->BeginUpdate();
         TRecording& recording = recDb_->NewRecording();
-        if (!recView_->Execute(recording)) {
+        if (!ExecuteRecView(recording)) {
             delete &recording;
         }
         recDb_->EndUpdate();
@@ -175,7 +185,7 @@ void TF_Main::B_EditRecClick() {
     }
     ShowingErrors([this, row] {
         recDb_->BeginUpdate();
-        recView_->Execute(recDb_->Recording(row));
+        ExecuteRecView(recDb_->Recording(row));
         recDb_->EndUpdate();
     });
     UpdateRecDisplay();

@@ -16,6 +16,7 @@
 #include "recdb/rec_texts.h"
 #include "recdb/recording.h"
 #include "shell/numbers.h"
+#include "shell/translator.h"
 #include "ui/qt_date_time.h"
 
 namespace recolino {
@@ -37,7 +38,7 @@ TF_RecView::TF_RecView(std::function<TDateTime()> now, QWidget* parent)
 }
 
 void TF_RecView::SetRecordingFolder(const std::string& folder) {
-    odAddVideoFile_->setDirectory(ToQ(folder));
+    fileFolder_ = folder;
 }
 
 bool TF_RecView::Execute(TRecording& recording) {
@@ -108,11 +109,11 @@ void TF_RecView::LB_FilesClick() {
 }
 
 std::string TF_RecView::RunFileDialog() {
-    if (odAddVideoFile_->exec() != QDialog::Accepted ||
-        odAddVideoFile_->selectedFiles().isEmpty()) {
-        return {};
-    }
-    return odAddVideoFile_->selectedFiles().first().toStdString();
+    // Made when needed: a file dialog kept by the form holds platform resources all the time.
+    const std::string filter =
+        TL("F_RecView.Txt.VideoFileFilter",
+           "Video Files (*.avi *.mpg *.mpe *.divx *.mpeg);;Alle Dateien (*)");
+    return QFileDialog::getOpenFileName(this, {}, ToQ(fileFolder_), ToQ(filter)).toStdString();
 }
 
 void TF_RecView::B_AddFileClick() {

@@ -10,7 +10,6 @@
 
 class QComboBox;
 class QDateEdit;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -88,7 +87,7 @@ class TF_RecView : public QDialog {
     QListWidget* lbFiles_ = nullptr;
     QPushButton* bDelFileEntry_ = nullptr;
     QPushButton* bDelAllFileEntries_ = nullptr;
-    QFileDialog* odAddVideoFile_ = nullptr;
+    std::string fileFolder_;  ///< where the file dialog opens
 };
 
 }  // namespace recolino

@@ -1,7 +1,6 @@
 // The recording view's controls.
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,12 +41,6 @@ void TF_RecView::CreateControls() {
     setObjectName(QStringLiteral("F_RecView"));
     setWindowTitle(QStringLiteral("Aufnahme Datensatz"));
     setMinimumSize(kMinimumSize);
-    odAddVideoFile_ = new QFileDialog(this);
-    odAddVideoFile_->setObjectName(QStringLiteral("OD_AddVideoFile"));
-    odAddVideoFile_->setFileMode(QFileDialog::ExistingFile);
-    odAddVideoFile_->setNameFilters(
-        {QStringLiteral("Video Files (*.avi *.mpg *.mpe *.divx *.mpeg)"),
-         QStringLiteral("Alle Dateien (*)")});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateFields());
     layout->addWidget(CreateFilePanel(), 1);

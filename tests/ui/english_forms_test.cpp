@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <functional>
@@ -42,9 +41,6 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
         !DesignedCaption(object).isEmpty()) {
         const std::string key = form + "." + name + ".Caption";
         EXPECT_TRUE(english.ValueExists(form, key)) << "[" << form << "] " << key;
-    }
-    if (qobject_cast<const QFileDialog*>(&object) != nullptr) {
-        return;  // the toolkit's own controls
     }
     for (const QObject* child : object.children()) {
         ExpectCaptionsTranslated(*child, form, english);

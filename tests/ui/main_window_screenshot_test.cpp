@@ -1,6 +1,7 @@
-// Lays the main window and the job editor out with a few jobs and checks that no control is
-// squeezed below the size its text needs or overlaps a neighbour. With RECOLINO_SCREENSHOT_DIR
-// set (scripts/screenshot.sh), both are saved there as PNG for a look by eye.
+// Lays the main window, the job editor, the catalogue page and the recording view out with a few
+// jobs and checks that no control is squeezed below the size its text needs or overlaps a
+// neighbour. With RECOLINO_SCREENSHOT_DIR set (scripts/screenshot.sh), they are saved there as PNG
+// for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,15 +10,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTabWidget>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "recdb/rec_db.h"
 #include "ui/broadcast_source.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
+#include "ui/tf_rec_view.h"
 #include "ui/ui_test_recorder.h"
 
 namespace recolino {
@@ -123,6 +127,44 @@ TEST_F(ScreenshotTest, JobEditorLaysOutItsControls) {
     editor.Finish();
     editor.hide();
     editor.SetBroadcastSource(nullptr);
+}
+
+TEST_F(ScreenshotTest, CataloguePageAndRecordingViewLayOutTheirControls) {
+    TRecDB& catalogue = *window->RecDb();
+    const struct {
+        const char* title;
+        const char* channel;
+        int hour;
+        std::int64_t sizekB;
+        int status;
+    } rows[] = {{"Tatort", "ARD", 20, 2'500'000, 0},
+                {"Kulturzeit", "3sat", 19, 1500, 1},
+                {"Der Herr der Ringe", "", 22, 999, 3}};
+    for (const auto& row : rows) {
+        TRecording& recording = catalogue.NewRecording();
+        recording.SetTitle(row.title);
+        recording.SetChannelName(row.channel);
+        recording.SetRecStart(At(row.hour, 15));
+        recording.SetRecEnd(At(row.hour + 1, 45));
+        recording.SetSizekB(row.sizekB);
+        recording.SetStatus(row.status);
+        recording.Files().AddFile("/video/" + std::string(row.title) + ".avi", row.sizekB * 1000);
+        recording.SetDescription("Ein Kommissar ermittelt in Köln.");
+    }
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PC_Main"));
+    pages->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("TS_RawRecs")));
+    window->UpdateRecDisplay();
+    QApplication::processEvents();
+    ExpectTidyLayout(*window);
+    SaveIfAsked(*window, "catalogue_page.png");
+
+    TF_RecView& view = window->RecView();
+    view.Prepare(catalogue.Recording(0));
+    view.show();
+    QApplication::processEvents();
+    ExpectTidyLayout(view);
+    SaveIfAsked(view, "rec_view.png");
+    view.hide();
 }
 
 }  // namespace
