@@ -12,6 +12,11 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils python3-dbusmock dbus desktop-file-utils systemd
+  # packaging and its checks: the Debian package's dependencies (dpkg-shlibdeps), the desktop
+  # entry and the AppStream metadata
+  dpkg-dev appstream
+  # the example capture setup and its end-to-end test
+  ffmpeg xterm
 )
 
 missing=()

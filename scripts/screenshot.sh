@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window (with a few jobs), the job editor, the catalogue page and
-# the recording view, so layout faults can be seen: <build>/screenshots/main_window.png,
-# edit_job.png, catalogue_page.png and rec_view.png. Runs the layout test under
+# Saves pictures of the main window (with a few jobs), the job editor, the CMOS dialog, the
+# catalogue page and the recording view, so layout faults can be seen:
+# <build>/screenshots/main_window.png, edit_job.png, cmos_dialog.png, catalogue_page.png and
+# rec_view.png. Runs the layout test under
 # Xvfb when it is installed, else on Qt's offscreen platform.
 #   scripts/screenshot.sh [build-folder]     (default: build)
 set -euo pipefail
@@ -20,5 +21,5 @@ if command -v xvfb-run >/dev/null 2>&1; then
 else
   QT_QPA_PLATFORM=offscreen "$test_program"
 fi
-echo "Screenshots: $out_dir/main_window.png $out_dir/edit_job.png" \
+echo "Screenshots: $out_dir/main_window.png $out_dir/edit_job.png $out_dir/cmos_dialog.png" \
   "$out_dir/catalogue_page.png $out_dir/rec_view.png"

@@ -1,9 +1,16 @@
 #include "app/instance_receiver.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <utility>
 
 namespace recolino {
+
+namespace {
+
+constexpr int kDeadlineCheckMilliseconds = 250;
+
+}  // namespace
 
 InstanceReceiver::InstanceReceiver(platform::InstanceChannel& channel, QObject* parent)
     : QObject(parent), channel_(channel) {
@@ -12,6 +19,10 @@ InstanceReceiver::InstanceReceiver(platform::InstanceChannel& channel, QObject* 
         return;
     notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { channel_.ProcessPending(); });
+    // A sender that stops sending wakes nobody: its deadline is looked at on this beat.
+    deadlines_ = new QTimer(this);
+    connect(deadlines_, &QTimer::timeout, this, [this] { channel_.ProcessPending(); });
+    deadlines_->start(kDeadlineCheckMilliseconds);
 }
 
 void InstanceReceiver::Accept(platform::InstanceChannel::Handler handler) {
@@ -21,6 +32,8 @@ void InstanceReceiver::Accept(platform::InstanceChannel::Handler handler) {
 void InstanceReceiver::Stop() {
     if (notifier_ != nullptr)
         notifier_->setEnabled(false);
+    if (deadlines_ != nullptr)
+        deadlines_->stop();
     channel_.SetHandler({});
 }
 

@@ -5,11 +5,13 @@
 #include "platform/instance_channel.h"
 
 class QSocketNotifier;
+class QTimer;
 
 namespace recolino {
 
-/// Takes the messages of later starts in on the UI thread: from its creation they are answered
-/// and wait; Accept lets them through to the handler.
+/// Takes the messages of later starts in on the UI thread: from its creation they are read and
+/// wait; Accept lets them through to the handler, and each sender is answered once its message
+/// was carried out.
 class InstanceReceiver : public QObject {
     Q_OBJECT
 
@@ -26,6 +28,7 @@ class InstanceReceiver : public QObject {
   private:
     platform::InstanceChannel& channel_;
     QSocketNotifier* notifier_ = nullptr;
+    QTimer* deadlines_ = nullptr;
 };
 
 }  // namespace recolino

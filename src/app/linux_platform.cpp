@@ -4,10 +4,12 @@
 #include "platform/linux/logind_power_api.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_timer.h"
+#include "ui/qt_ui_dispatcher.h"
 
 #include <cstdlib>
 #include <utility>
 
+#include "app/executable_path.h"
 #include "control/mount_points.h"
 #include "platform/linux/alsa_mixer_api.h"
 #include "platform/linux/dmi_system_info.h"
@@ -50,7 +52,7 @@ platform::SystemdWakeTaskConfig WakeTaskConfig(const std::string& executablePath
 }  // namespace
 
 HelperServices::HelperServices(const std::string& executablePath)
-    : helper(runner),
+    : helper(runner, HelperPathFor(executablePath)),
       cmosPorts(helper, runner,
                 {ExtractFileDir(executablePath) + "/recolino-helper",
                  std::string(RECOLINO_PACKAGING_DIR) + "/install-helper.sh"}) {}
@@ -83,6 +85,7 @@ struct LinuxPlatform::Parts {
     platform::SystemdWakeTaskApi wakeTasks;
     platform::DmiSystemInfo systemInfo;
     platform::XdgAutostart autostart;
+    QtUiDispatcher dispatcher;
 };
 
 LinuxPlatform::LinuxPlatform(std::string executablePath)
@@ -95,7 +98,8 @@ PlatformServices LinuxPlatform::Services() {
     Parts& p = *parts_;
     return {p.clock,     p.timer,      p.processes, p.windows,          p.keyboard,
             p.mixer,     p.registry,   p.power,     p.bootMenu,         p.helper.cmosPorts,
-            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_};
+            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_,
+            p.dispatcher};
 }
 
 }  // namespace recolino

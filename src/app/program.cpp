@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "app/command_line_conventions.h"
+#include "app/executable_path.h"
 #include "app/linux_platform.h"
 #include "app/parameter_info.h"
 #include "app/running_program.h"
@@ -18,6 +18,7 @@
 #include "platform/linux/unix_instance_channel.h"
 #include "power/cmos_access.h"
 #include "shell/format_settings.h"
+#include "shell/installed_files.h"
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -28,15 +29,8 @@ namespace recolino {
 namespace {
 
 constexpr int kFatalStartError = 1;
-
-/// This program's file: the kernel knows it even when argv[0] is a bare name found on PATH.
-std::string ExecutablePath(const char* argv0) {
-    std::error_code error;
-    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return path.string();
-    return std::filesystem::absolute(argv0, error).string();
-}
+/// A later start whose message did not reach the running copy.
+constexpr int kHandOverFailed = 2;
 
 platform::UnixInstanceChannelOptions InstanceOptions() {
     platform::UnixInstanceChannelOptions options;
@@ -67,6 +61,8 @@ int RunMainWindow(int& argc, char** argv, StartupSession& session,
                   const std::string& executablePath) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Recolino"));
+    // The desktop entry's name, which Wayland compositors match windows with.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.recolino.Recolino"));
     ForceDirectories(ResolvePath("data"));
     ForceDirectories(ResolvePath("scripts"));
     RunningProgram program(session, channel, message, executablePath);
@@ -76,9 +72,16 @@ int RunMainWindow(int& argc, char** argv, StartupSession& session,
 int RunNormal(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
     const platform::InstanceMessage message = InstanceMessageFor(session.Argv());
     platform::UnixInstanceChannel channel(InstanceOptions());
-    if (!ClaimSingleInstance(channel, message, session.Arguments()))
-        return 0;
+    switch (ClaimSingleInstance(channel, message, session.Arguments())) {
+        case ClaimOutcome::HandedOver:
+            return 0;
+        case ClaimOutcome::Failed:
+            return kHandOverFailed;
+        case ClaimOutcome::RunningCopy:
+            break;
+    }
     session.LogStartLine();
+    LogUnknownSwitches(session.Arguments());
     return RunMainWindow(argc, argv, session, channel, message, executablePath);
 }
 
@@ -102,6 +105,7 @@ int RunMode(int& argc, char** argv, StartupSession& session, const std::string& 
 int RunProgram(int argc, char** argv) {
     SetCurrentFormat(FormatSettings::FromEnvironment());
     const std::string executablePath = ExecutablePath(argv[0]);
+    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
     StartupSession session(std::vector<std::string>(argv, argv + argc),
                            DetermineProgramFolder(executablePath));
     try {

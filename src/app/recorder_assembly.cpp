@@ -14,10 +14,12 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
     : services_(std::move(services)),
       cmos_(services_.cmosPorts, services_.clock),
       bios_(services_.systemInfo),
-      biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock) {
+      biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock),
+      guides_(EpgServices{services_.clock, services_.ui}) {
     recorder_ = std::make_unique<TDVR>(
-        std::move(settingsPath), RecorderServices{services_.clock, services_.timer, lateCapture_,
-                                                  latePower_, lateWakeUp_, lateAutostart_, bios_});
+        std::move(settingsPath),
+        RecorderServices{services_.clock, services_.timer, lateCapture_, latePower_, lateWakeUp_,
+                         lateAutostart_, bios_, &guides_});
     MakeSteps();
     BindSteps();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/guide_factory.h"
 #include "app/late_bound_steps.h"
 #include "control/disk_wake_up.h"
 #include "core/dvr.h"
@@ -23,6 +24,7 @@ class ProcessApi;
 class Registry;
 class SystemInfo;
 class WakeTaskApi;
+class UiDispatcher;
 class WindowApi;
 }  // namespace platform
 
@@ -49,6 +51,7 @@ struct PlatformServices {
     platform::Autostart& autostart;
     DiskWakeUp::DriveOf driveOf;  ///< a folder's mount point, for the disk wake-up
     std::string programPath;      ///< the executable the autostart entry starts
+    platform::UiDispatcher& ui;   ///< receives the end of each guide update
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -79,6 +82,7 @@ class RecorderAssembly {
     TCmosAccess cmos_;
     TBiosProfiles bios_;
     TBiosAlarm biosAlarm_;
+    RecorderGuideFactory guides_;
     LateCaptureSteps lateCapture_;
     LatePowerSteps latePower_;
     LateWakeUpSteps lateWakeUp_;

@@ -4,10 +4,16 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <utility>
+#include <vector>
 
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
+#include "core/dvr.h"
+#include "core/dvr_job_list.h"
+#include "shell/dvr_log.h"
 #include "shell/paths.h"
+#include "shell/text_file.h"
+#include "ui/tf_csgui.h"
 
 namespace recolino {
 
@@ -28,6 +34,19 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
       shutDown_([this] { CloseDown(); }),
       signals_([this](int) { shutDown_.Request(); }) {
     window_->SetCommands(MakeWindowCommands());
+    RemoveFilesLeftByACrash(session);
+}
+
+void RunningProgram::RemoveFilesLeftByACrash(StartupSession& session) {
+    // Only the running copy writes these files, so what a crash left half-written goes now.
+    const std::string errorLog = session.Log().ErrorLogFile();
+    const std::vector<std::string> paths = {
+        session.SettingsPath(), window_->Dvr().JobList().FileName(),
+        errorLog.empty() ? std::string() : ResolvePath(errorLog)};
+    for (const std::string& path : paths) {
+        if (!path.empty())
+            RemoveStaleTemporaryFiles(path);
+    }
 }
 
 int RunningProgram::Run() {
@@ -52,12 +71,21 @@ CommandContext RunningProgram::MakeCommandContext(const std::string& ownCommandL
                 if (window_)
                     window_->JobsChangedFromOutside();
             },
-            [] { QApplication::beep(); }};
+            [] { QApplication::beep(); },
+            [&recorder] { return recorder.HeadInUse(); }};
 }
 
 MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
-    return {assembly_.Power(), assembly_.Bios(), session.Log(), session.Settings(),
-            session.SettingsPath()};
+    return {assembly_.Power(),
+            assembly_.Bios(),
+            session.Log(),
+            session.Settings(),
+            session.SettingsPath(),
+            [this](QWidget& parent) {
+                ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
+                               QtUserPrompts()},
+                              parent);
+            }};
 }
 
 MainWindowCommands RunningProgram::MakeWindowCommands() {

@@ -21,7 +21,7 @@ class StartupSession;
 /// The program from its main window's creation to its close-down: the recorder and its steps
 /// on this machine, the main window that owns the recorder, the command interface, the
 /// messages of later starts and the ways the program is asked to end (the window closing,
-/// SIGTERM or SIGINT, the session's end), which all run the same close-down once.
+/// SIGTERM, SIGINT or SIGHUP, the session's end), which all run the same close-down once.
 /// Made inside the Qt application, after the single-instance claim.
 class RunningProgram {
   public:
@@ -42,6 +42,7 @@ class RunningProgram {
     void AcceptForwardedCommands();
     void ConnectEnding();
     void CloseDown();
+    void RemoveFilesLeftByACrash(StartupSession& session);
 
     platform::InstanceMessage ownMessage_;
     LinuxPlatform platform_;

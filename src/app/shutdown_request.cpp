@@ -1,10 +1,13 @@
 #include "app/shutdown_request.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
+
+#include "platform/message_dialogs.h"
 
 namespace recolino {
 
@@ -24,12 +27,21 @@ void ShutDownRequest::Request() {
     QTimer::singleShot(0, this, [this] { TryNow(); });
 }
 
+void ShutDownRequest::CloseModalWithoutAnswer() {
+    QWidget* modal = QApplication::activeModalWidget();
+    // A dialog closed this way answers "none", never Cancel: a count-down's job stays as it
+    // was instead of counting as run.
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(platform::mrNone);
+    else if (modal != nullptr)
+        modal->close();
+}
+
 void ShutDownRequest::TryNow() {
     if (done_)
         return;
     if (QThread::currentThread()->loopLevel() > 1) {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
+        CloseModalWithoutAnswer();
         QTimer::singleShot(kRetryMilliseconds, this, [this] { TryNow(); });
         return;
     }

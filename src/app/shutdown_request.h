@@ -7,7 +7,7 @@ namespace recolino {
 
 /// Ends the running program on a request from outside (a signal, the session's end). The
 /// close-down frees the recorder, so it waits until the UI thread is back in its main loop:
-/// a modal dialog open meanwhile is closed first (a count-down answers Cancel), a wait in
+/// a modal dialog open meanwhile is closed first without an answer (mrNone), a wait in
 /// progress runs out. Then closeDown runs and the main loop ends.
 class ShutDownRequest : public QObject {
     Q_OBJECT
@@ -20,6 +20,7 @@ class ShutDownRequest : public QObject {
 
   private:
     void TryNow();
+    void CloseModalWithoutAnswer();
 
     std::function<void()> closeDown_;
     bool requested_ = false;

@@ -10,8 +10,8 @@ class QSocketNotifier;
 
 namespace recolino {
 
-/// Turns the process's signals (SIGTERM, SIGINT) into calls on the UI thread: the handler only
-/// writes the signal number into a pipe, and the event loop reads it, so nothing but a write
+/// Turns the process's signals (SIGTERM, SIGINT, SIGHUP) into calls on the UI thread: the handler
+/// only writes the signal number into a pipe, and the event loop reads it, so nothing but a write
 /// runs inside the signal handler. At most one watcher exists at a time; it restores the
 /// previous handlers when it goes.
 class SignalWatcher : public QObject {
@@ -20,7 +20,8 @@ class SignalWatcher : public QObject {
   public:
     using Handler = std::function<void(int signal)>;
 
-    explicit SignalWatcher(Handler handler, std::initializer_list<int> watched = {SIGTERM, SIGINT});
+    explicit SignalWatcher(Handler handler,
+                           std::initializer_list<int> watched = {SIGTERM, SIGINT, SIGHUP});
     ~SignalWatcher() override;
     SignalWatcher(const SignalWatcher&) = delete;
     SignalWatcher& operator=(const SignalWatcher&) = delete;

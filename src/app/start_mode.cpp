@@ -1,5 +1,7 @@
 #include "app/start_mode.h"
 
+#include <iostream>
+
 #include "shell/command_line.h"
 #include "shell/log.h"
 #include "shell/strings.h"
@@ -20,6 +22,20 @@ void LogHandOver(std::string_view arguments) {
     LogInfo(FormatText(TL("LogInfo.LINOExitParametersForwarded",
                           "Parameter \"%s\" an laufende Recolino-Instanz weitergeleitet"),
                        {std::string(arguments)}));
+}
+
+/// Logged as an error and written to stderr: the sender's caller must learn it.
+void ReportFailedHandOver(std::string_view arguments) {
+    const std::string text =
+        arguments.empty()
+            ? TL("LogError.LINOExitCopyNotAnswering",
+                 "Recolino läuft bereits, antwortet aber nicht - neue Instanz wird beendet")
+            : FormatText(TL("LogError.LINOExitParametersNotForwarded",
+                            "Parameter \"%s\" konnten nicht an die laufende Recolino-Instanz "
+                            "übergeben werden"),
+                         {std::string(arguments)});
+    LogError(text);
+    std::cerr << text << std::endl;
 }
 
 }  // namespace
@@ -44,13 +60,27 @@ platform::InstanceMessage InstanceMessageFor(const std::vector<std::string>& arg
     return {platform::InstanceMessageKind::CommandLine, JoinCommandLine(argv)};
 }
 
-bool ClaimSingleInstance(platform::InstanceChannel& channel,
-                         const platform::InstanceMessage& message, std::string_view arguments) {
-    const platform::InstanceRole role = channel.ClaimOrForward(message);
-    if (role == platform::InstanceRole::First)
-        return true;
-    LogHandOver(arguments);
-    return role == platform::InstanceRole::Refused;
+ClaimOutcome ClaimSingleInstance(platform::InstanceChannel& channel,
+                                 const platform::InstanceMessage& message,
+                                 std::string_view arguments) {
+    switch (channel.ClaimOrForward(message)) {
+        case platform::InstanceRole::First:
+            return ClaimOutcome::RunningCopy;
+        case platform::InstanceRole::Forwarded:
+            LogHandOver(arguments);
+            return ClaimOutcome::HandedOver;
+        case platform::InstanceRole::LockTimeout:
+            // Nothing was sent: only a start without a message to hand over ends quietly.
+            if (arguments.empty()) {
+                LogHandOver(arguments);
+                return ClaimOutcome::HandedOver;
+            }
+            break;
+        case platform::InstanceRole::Refused:
+            break;
+    }
+    ReportFailedHandOver(arguments);
+    return ClaimOutcome::Failed;
 }
 
 }  // namespace recolino

@@ -22,12 +22,18 @@ StartMode ChooseStartMode(std::string_view commandLine);
 /// arguments, program path first.
 platform::InstanceMessage InstanceMessageFor(const std::vector<std::string>& argv);
 
+enum class ClaimOutcome {
+    RunningCopy,  ///< no copy ran: this process goes on as the running copy
+    HandedOver,   ///< the running copy carried the message out; this process ends
+    Failed,       ///< a copy runs but the message did not reach it; this process ends in error
+};
+
 /// The single-instance rule at start: becomes the running copy or hands the message to the copy
-/// that runs, logging that it did. True when this process goes on (as the running copy, or as
-/// an independent one when the running copy did not take the message); false when it ends.
-/// arguments: the command line less the program path. Throws std::runtime_error when the
-/// channel cannot be set up.
-bool ClaimSingleInstance(platform::InstanceChannel& channel,
-                         const platform::InstanceMessage& message, std::string_view arguments);
+/// that runs, logging what happened; a failed hand-over also goes to stderr. Never a second
+/// running copy beside one that runs. arguments: the command line less the program path.
+/// Throws std::runtime_error when the channel cannot be set up.
+ClaimOutcome ClaimSingleInstance(platform::InstanceChannel& channel,
+                                 const platform::InstanceMessage& message,
+                                 std::string_view arguments);
 
 }  // namespace recolino

@@ -6,6 +6,7 @@
 
 #include "shell/command_line.h"
 #include "shell/dvr_log.h"
+#include "shell/installed_files.h"
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -38,7 +39,7 @@ StartupSession::StartupSession(std::vector<std::string> argv, std::string progra
     : argv_(std::move(argv)), commandLine_(JoinCommandLine(argv_)) {
     const std::error_code folderError = EnterProgramFolder(programFolder);
     settingsPath_ = ResolvePath("lino.ini");
-    languages_ = ListLanguages(ProgramFolder());
+    languages_ = ListLanguages(LanguageBase());
     log_ = std::make_shared<TDvrLog>(clock_);
     SetProgramLog(log_);
     settings_ = LoadMainSettings(settingsPath_, *log_, UserLanguageFromEnvironment());

@@ -1,6 +1,7 @@
 #include "control/program_setting.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "shell/strings.h"
@@ -20,11 +21,26 @@ bool IsExecutableFile(const std::string& path) {
            (status.permissions() & exec) != fs::perms::none;
 }
 
+/// The executable a name means, as a shell finds it: a name without "/" is looked up in the
+/// folders of the search path (an empty entry is the current folder); empty when none.
+std::string ExecutableFor(const std::string& name, std::string_view searchPath) {
+    if (name.find('/') != std::string::npos) {
+        return IsExecutableFile(name) ? name : std::string();
+    }
+    for (const std::string& folder : Split(searchPath, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (!name.empty() && IsExecutableFile(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
 /// Position of the first blank whose text before it is an executable file, or npos.
-std::size_t ExecutablePrefixEnd(const std::string& text) {
+std::size_t ExecutablePrefixEnd(const std::string& text, std::string_view searchPath) {
     for (std::size_t blank = text.find(' '); blank != std::string::npos;
          blank = text.find(' ', blank + 1)) {
-        if (IsExecutableFile(text.substr(0, blank))) {
+        if (!ExecutableFor(text.substr(0, blank), searchPath).empty()) {
             return blank;
         }
     }
@@ -51,18 +67,29 @@ std::size_t ExtensionEnd(const std::string& text) {
 }  // namespace
 
 ProgramSetting SplitProgramSetting(std::string_view setting) {
+    const char* searchPath = std::getenv("PATH");
+    return SplitProgramSetting(setting, searchPath != nullptr ? searchPath : "");
+}
+
+ProgramSetting SplitProgramSetting(std::string_view setting, std::string_view searchPath) {
     const std::string text = Trim(setting);
-    if (text.find(' ') == std::string::npos) {
-        return {text, ""};
-    }
-    std::size_t end = ExecutablePrefixEnd(text);
+    std::size_t end =
+        text.find(' ') == std::string::npos ? text.size() : ExecutablePrefixEnd(text, searchPath);
     if (end == std::string::npos) {
         end = ExtensionEnd(text);
     }
     if (end == std::string::npos) {
-        return {text, ""};
+        end = text.size();
     }
-    return {text.substr(0, end), text.substr(end)};
+    ProgramSetting split{text.substr(0, end), text.substr(end)};
+    // A bare command name ("vlc") means the program a shell would start for it.
+    if (split.program.find('/') == std::string::npos) {
+        const std::string found = ExecutableFor(split.program, searchPath);
+        if (!found.empty()) {
+            split.program = found;
+        }
+    }
+    return split;
 }
 
 }  // namespace recolino

@@ -14,6 +14,10 @@ struct ProgramSetting {
 /// trimmed. A part before a blank that names an existing executable file ends the program path
 /// (programs here need no extension). Otherwise the earliest ".exe", ".com", ".bat", ".vbs" or
 /// ".cmd" (any case) followed by a blank or the end ends it. Otherwise it is all program.
+/// A program named without "/" is looked up on PATH as a shell would and given as the path
+/// found (kept as written when it is on none).
 ProgramSetting SplitProgramSetting(std::string_view setting);
+/// The same with the given search path instead of PATH.
+ProgramSetting SplitProgramSetting(std::string_view setting, std::string_view searchPath);
 
 }  // namespace recolino

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kFieldCount = 10;
 constexpr int kRequiredFields = 3;
+constexpr int kLastDayStartBit = 3;
 
 /// The record's fields in text order.
 std::array<int*, kFieldCount> FieldsOf(TCmosProfile& p) {
@@ -38,6 +39,10 @@ bool ParseCmosProfile(std::string_view text, TCmosProfile& profile) {
     for (int i = 0; i < given; ++i) {
         *fields[i] = StrToIntDef(parts[i], *fields[i]);
     }
+    // The day's five bits must lie inside the day byte.
+    if (parsed.DayStartBit < 0 || parsed.DayStartBit > kLastDayStartBit) {
+        return false;
+    }
     profile = parsed;
     return true;
 }
@@ -60,6 +65,13 @@ TCmosProfileList BuiltInCmosProfiles() {
 TCmosProfileList CmosProfilesFromEntries(TCmosProfileList entries) {
     std::erase_if(entries, [](const TCmosProfileEntry& e) { return Trim(e.Name).empty(); });
     return entries.empty() ? BuiltInCmosProfiles() : entries;
+}
+
+void SortCmosProfiles(TCmosProfileList& profiles) {
+    auto line = [](const TCmosProfileEntry& e) { return ToLower(e.Name + "=" + e.Value); };
+    std::stable_sort(
+        profiles.begin(), profiles.end(),
+        [&](const TCmosProfileEntry& a, const TCmosProfileEntry& b) { return line(a) < line(b); });
 }
 
 int FindCmosProfile(const TCmosProfileList& profiles, std::string_view name) {

@@ -41,9 +41,9 @@ struct TCmosProfiles {
     TCmosProfile Selected;     ///< fields of the selected profile; kept when a selection fails
 };
 
-/// Reads the comma-separated text form. The first three fields must be integers (false
-/// otherwise, profile unchanged); later fields that are not integers, and missing trailing
-/// fields, take their defaults.
+/// Reads the comma-separated text form. The first three fields must be integers and the day
+/// start bit 0..3 (false otherwise, profile unchanged); later fields that are not integers,
+/// and missing trailing fields, take their defaults.
 bool ParseCmosProfile(std::string_view text, TCmosProfile& profile);
 /// All ten fields, BCD mode written as "1" or "0".
 std::string CmosProfileText(const TCmosProfile& profile);
@@ -53,6 +53,9 @@ TCmosProfileList BuiltInCmosProfiles();
 /// The profiles as read from the settings: entries with a blank name dropped, the built-ins
 /// when none remain.
 TCmosProfileList CmosProfilesFromEntries(TCmosProfileList entries);
+/// Sorts the profiles by their "name=value" text, ignoring case, as the profile dialog shows
+/// them.
+void SortCmosProfiles(TCmosProfileList& profiles);
 /// Index of the profile of that name (ignoring case; the last match wins), -1 when none.
 int FindCmosProfile(const TCmosProfileList& profiles, std::string_view name);
 

@@ -115,7 +115,8 @@ void CommandInterface::AddCommand(std::string_view command) {
     ReportFieldCount(command);
     TDateTime start = 0;
     TDateTime stop = 0;
-    if (!ReadMoment(command, 1, start) || !ReadMoment(command, 3, stop))
+    if (!ReadMoment(command, 1, start) || !ReadMoment(command, 3, stop) ||
+        RefuseStopBeforeStart(start, stop))
         return;
     const RecorderSettings& settings = context_.settings;
     const std::string channelName = Trim(GetField(command, 5));
@@ -153,6 +154,14 @@ bool CommandInterface::RefuseUnknownChannel(int channel, const std::string& chan
     return true;
 }
 
+bool CommandInterface::RefuseStopBeforeStart(TDateTime start, TDateTime stop) const {
+    if (WholeSecondsOf(start) < WholeSecondsOf(stop))
+        return false;
+    ShowCommandError(TL("F_EditJob.Msg.EndBeforeStart", "Endzeit liegt VOR Startzeit!"),
+                     kRefusalSeconds);
+    return true;
+}
+
 bool CommandInterface::RefusePast(TDateTime stop) const {
     if (context_.clock.Now() < stop)
         return false;
@@ -185,6 +194,12 @@ void CommandInterface::DeleteCommand(std::string_view command) {
     TDvrJobList& jobs = context_.jobs;
     for (int i = 0; i < jobs.Count(); ++i) {
         if (WithinDeleteMatch(jobs.Job(i).StartTime(), start)) {
+            if (i == 0 && context_.headInUse && context_.headInUse()) {
+                ShowCommandError(TL("Command.Error.RunningJobNotDeleted",
+                                    "Der laufende Job kann nicht gelöscht werden."),
+                                 kRefusalSeconds);
+                return;
+            }
             jobs.Delete(i);
             NotifyJobsChanged();
             return;

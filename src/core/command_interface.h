@@ -30,6 +30,8 @@ struct CommandContext {
     std::function<void()> removeIoDriver;
     std::function<void()> jobsChanged;  ///< refresh the job list view, flash "LINO_TVGJOBOK"
     std::function<void()> beep;
+    /// The first job is being started or runs: a -del must leave it (as the main window does).
+    std::function<bool()> headInUse;
 };
 
 /// The text commands that reach the program from outside: its own command line, the command
@@ -65,6 +67,7 @@ class CommandInterface {
     void ReportFieldCount(std::string_view command) const;
     /// Each shows its error and gives true when the job must not be added.
     bool RefuseUnknownChannel(int channel, const std::string& channelName) const;
+    bool RefuseStopBeforeStart(TDateTime start, TDateTime stop) const;
     bool RefusePast(TDateTime stop) const;
     /// A collision with another job, or the same job planned already.
     bool RefuseAdd(int channel, TDateTime start, TDateTime stop) const;

@@ -5,6 +5,7 @@
 #include "core/deleted_filter_jobs.h"
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
+#include "core/odbc_init_error.h"
 #include "core/reschedule.h"
 #include "platform/clock.h"
 #include "platform/timer.h"
@@ -41,6 +42,7 @@ TDVR::TDVR(std::string settingsPath, RecorderServices services)
 
 TDVR::~TDVR() {
     services_.timer.Stop();
+    guide_.reset();  // ends its worker before anything it reads goes
     SaveSettings();
     jobs_.reset();  // writes joblist.lst
 }
@@ -76,6 +78,17 @@ void TDVR::NotifyEpgEndUpdate() {
     if (autoRecording_)
         autoRecording_->CheckFilters();
     SetState(DVR_ST_Idle);
+}
+
+void TDVR::SetEpg(std::unique_ptr<GuideSteps> guide) {
+    if (guide && guide->Owner() != this)
+        throw std::logic_error("Error in TDVR.DvrClasses.SetEpg: not Owner");
+    guide_ = std::move(guide);
+    if (state_ == DVR_ST_UpdatingEpg) {
+        // The replaced guide's run ended without its notification: the job is over.
+        MarkJobDone();
+        SetState(DVR_ST_Idle);
+    }
 }
 
 bool TDVR::RescheduleJob(TDvrJob& job, bool force) {
@@ -145,13 +158,22 @@ void TDVR::TickGuideUpdate() {
 
 void TDVR::TickAfterRun(TickDecision& decision) {
     SetState(DVR_ST_Busy);
-    TDvrJob& head = Head();
+    const HeadSnapshot finished = SnapshotHead();
+    const TDvrJob& head = Head();
     if (!IgnoreShutdownFlag && head.HasFlag('s') &&
         (jobs_->Count() == 1 || jobs_->Job(1).StartTime() - Now() > kPowerActionGap)) {
         ChoosePowerAction(head, decision);
     }
+    if (!HeadUnchanged(finished)) {
+        // The finished job was deleted or edited during the reboot count-down: what was
+        // decided for it no longer holds.
+        decision = {};
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (decision.powerAction == kPowerRebootPrimary) {
         // Stays busy with the timer off until the program is started again.
+        services_.timer.Stop();
         return;
     }
     if (!RescheduleJob(Head(), true))
@@ -170,7 +192,6 @@ void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
         TL("DVR.Msg.PrimaryReboot", "Primär System wird neugestartet..."), Settings.WaitShutdown);
     if (answer == platform::mrOk) {
         decision.confirmed = true;
-        services_.timer.Stop();
         decision.powerAction = kPowerRebootPrimary;
     }
 }
@@ -205,11 +226,23 @@ void TDVR::TickDueJob(TickDecision& decision) {
         StartGuideUpdate();
         return;
     }
-    if (Now() >= Head().StopTime || !ConfirmRecording(Head())) {
+    if (Now() >= Head().StopTime) {
         SkipHead(decision);
         return;
     }
-    StartRecording(decision);
+    const HeadSnapshot due = SnapshotHead();
+    const platform::ModalResult answer = ConfirmRecording(Head());
+    // A job deleted or changed during the count-down is dropped quietly (a changed one gets
+    // its own count-down); no answer at all means the program is ending: the job stays.
+    if (!HeadUnchanged(due) || answer == platform::mrNone) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
+    if (answer != platform::mrOk) {
+        SkipHead(decision);
+        return;
+    }
+    StartRecording(decision, due);
 }
 
 void TDVR::StartGuideUpdate() {
@@ -220,14 +253,19 @@ void TDVR::StartGuideUpdate() {
                     "Kein EPG zugewiesen - Update abgebrochen"));
         return;
     }
+    const HeadSnapshot due = SnapshotHead();
     const auto answer = DvrConfirm(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
                                    Settings.WaitStartRec);
+    if (!HeadUnchanged(due) || answer == platform::mrNone) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (answer != platform::mrOk) {
         DeleteHead();
         SetState(DVR_ST_Idle);
         return;
     }
-    if (!guide_->StartUpdate()) {
+    if (!StartGuideRun()) {
         // The guide refused because an update still runs: never stay busy.
         LogError(TL("DVR.Error.EpgUpdateAlreadyRunning",
                     "EPG Update läuft bereits - Update-Job wurde gelöscht"));
@@ -238,16 +276,25 @@ void TDVR::StartGuideUpdate() {
     SetState(DVR_ST_UpdatingEpg);
 }
 
-bool TDVR::ConfirmRecording(const TDvrJob& head) {
+bool TDVR::StartGuideRun() {
+    try {
+        return guide_->StartUpdate();
+    } catch (const std::logic_error& error) {
+        LogError(error.what());
+        return false;
+    }
+}
+
+platform::ModalResult TDVR::ConfirmRecording(const TDvrJob& head) {
     if (head.HasFlag('q'))
-        return true;
+        return platform::mrOk;
     const std::string text =
         FormatText(TL("DVR.Msg.RecordStartCountdown", "Aufnahme von %s wird gestartet..."),
                    {head.ChannelName()});
-    return DvrConfirm(text, Settings.WaitStartRec) == platform::mrOk;
+    return DvrConfirm(text, Settings.WaitStartRec);
 }
 
-void TDVR::StartRecording(TickDecision& decision) {
+void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
     CaptureSteps& capture = services_.capture;
     capture.ReadCaptureSettings();
     capture.ReadSpinDownTimeout();
@@ -255,11 +302,18 @@ void TDVR::StartRecording(TickDecision& decision) {
     if (Settings.UseTunerSoftware)
         capture.ChangeChannel(&Head());
     services_.clock.Wait(kChannelSwitchSettleMilliseconds);
+    if (!HeadUnchanged(due)) {
+        SetState(DVR_ST_Idle);
+        return;
+    }
     if (Settings.MuteLineIn && !capture.GetLineMuteValue())
         capture.MuteLine();
     if (Head().HasFlag('a'))
         services_.power.SetBootDefault(Settings.PrimaryOS);
-    if (!StartRec(Head())) {
+    startingHead_ = true;
+    const bool started = StartRec(Head());
+    startingHead_ = false;
+    if (!started) {
         // A repeating job whose capture could not start is lost: name it in the log.
         LogError(FormatText(TL("DVR.Error.JobDroppedAfterFailedStart",
                                "Job wurde nach gescheitertem Aufnahmestart gelöscht: %s"),
@@ -337,13 +391,38 @@ std::string TDVR::GetBiosName() {
     return services_.bios.GetBiosName();
 }
 
-void TDVR::CreateGuide(GuideSource) {
-    // No programme guide can be built into this version yet: the EPG setting is kept as it
-    // was read and written back unchanged, and update jobs are dropped with their error line.
+void TDVR::CreateGuide(GuideSource source) {
+    try {
+        if (!IsDatabaseUseEnabled())
+            throw EOdbcInitError(TL("Dvr.Error.OdbcInit", "Fehler bei DB-Treiber Initialisierung"));
+        SetEpg(services_.guides ? services_.guides->MakeGuide(*this, source) : nullptr);
+    } catch (const EOdbcInitError& error) {
+        SetEpg(nullptr);
+        DisableDatabaseUse();
+        LogError(std::string(error.what()) + " - " +
+                 TL("Dvr.Msg.EpgDisabled", "EPG wurde deaktiviert"));
+    }
 }
 
 TDvrJob& TDVR::Head() {
     return jobs_->Job(0);
+}
+
+TDVR::HeadSnapshot TDVR::SnapshotHead() {
+    const TDvrJob& head = Head();
+    return {&head, head.StartTime(), head.StopTime, head.Channel};
+}
+
+bool TDVR::HeadUnchanged(const HeadSnapshot& snapshot) const {
+    if (jobs_->Count() == 0)
+        return false;
+    const TDvrJob& head = jobs_->Job(0);
+    return &head == snapshot.job && head.StartTime() == snapshot.start &&
+           head.StopTime == snapshot.stop && head.Channel == snapshot.channel;
+}
+
+bool TDVR::HeadInUse() const {
+    return startingHead_ || state_ == DVR_ST_Recording || state_ == DVR_ST_UpdatingEpg;
 }
 
 void TDVR::DeleteHead() {

@@ -13,6 +13,7 @@
 #include "core/recorder_settings.h"
 #include "core/recorder_settings_file.h"
 #include "core/recorder_steps.h"
+#include "platform/message_dialogs.h"
 #include "shell/date_time.h"
 #include "shell/singleton.h"
 
@@ -36,6 +37,7 @@ struct RecorderServices {
     WakeUpSteps& wakeUp;
     AutostartSteps& autostart;
     BiosSteps& bios;
+    GuideFactory* guides = nullptr;  ///< none: no programme guide in this run
 };
 
 /// The recorder: owns the job list, the channel table, the filters and the settings, and runs
@@ -59,6 +61,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
 
     /// STOP: marks the running job done; the next tick ends the run. False when idle.
     bool MarkJobDone();
+    /// The head job is being started, recorded or updated: it must stay in the list.
+    bool HeadInUse() const;
     /// The guide's update thread has ended (handed over on the UI thread).
     void NotifyEpgEndUpdate();
     /// Moves a repeating job to its next occurrence; false when the caller should delete it.
@@ -68,8 +72,10 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     /// The one-second tick.
     void Tick();
 
-    /// Connects the programme guide (none: update jobs are dropped with an error).
-    void SetGuide(GuideSteps* guide) { guide_ = guide; }
+    /// Installs the programme guide (none: update jobs are dropped with an error), destroying
+    /// the previous one. A guide made for another recorder is refused (std::logic_error).
+    void SetEpg(std::unique_ptr<GuideSteps> guide);
+    GuideSteps* Epg() const { return guide_.get(); }
     void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
 
     /// Writes the recorder's part of the settings file now (settings and channel dialogs).
@@ -99,6 +105,14 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
         bool confirmed = false;
         bool changed = false;
     };
+    /// The head as a count-down or a wait found it. The list may change meanwhile (commands,
+    /// the main window, filters); afterwards the tick goes on only with this very job.
+    struct HeadSnapshot {
+        const TDvrJob* job = nullptr;
+        TDateTime start = 0;
+        TDateTime stop = 0;
+        int channel = 0;
+    };
 
     void TickRecording();
     void TickGuideUpdate();
@@ -107,8 +121,12 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void TickMissedJobs(TickDecision& decision);
     void TickDueJob(TickDecision& decision);
     void StartGuideUpdate();
-    bool ConfirmRecording(const TDvrJob& head);
-    void StartRecording(TickDecision& decision);
+    bool StartGuideRun();
+    platform::ModalResult ConfirmRecording(const TDvrJob& head);
+    void StartRecording(TickDecision& decision, const HeadSnapshot& due);
+    HeadSnapshot SnapshotHead();
+    /// The snapshot's job is still the head, with the same times and channel.
+    bool HeadUnchanged(const HeadSnapshot& snapshot) const;
     void SkipHead(TickDecision& decision);
     void FinishTick(const TickDecision& decision);
 
@@ -129,8 +147,9 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::string settingsPath_;
     RecorderServices services_;
     int state_ = DVR_ST_Busy;
+    bool startingHead_ = false;  ///< between a confirmed start and StartRec's end
     std::unique_ptr<TDvrJobList> jobs_;
-    GuideSteps* guide_ = nullptr;
+    std::unique_ptr<GuideSteps> guide_;
     AutoRecordingSteps* autoRecording_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "core/dvr_job.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,10 +18,10 @@ namespace recolino {
 namespace {
 
 /// Job-file moments: a decimal comma or point, whatever the locale says, so files written
-/// under German and English settings both load. Only finite numbers count.
+/// under German and English settings both load. Only moments of the years 1 to 9999 count.
 bool ReadMoment(std::string_view text, TDateTime& moment) {
     double value = 0;
-    if (!TryStrToFloat(text, value, ',') || !std::isfinite(value)) {
+    if (!TryStrToFloat(text, value, ',') || !IsValidMoment(value)) {
         return false;
     }
     moment = value;
@@ -37,6 +38,13 @@ std::string DisplayMoment(TDateTime moment) {
 }
 
 }  // namespace
+
+std::string JobNameFromInput(std::string_view name) {
+    std::string oneLine(name);
+    std::replace_if(
+        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return oneLine;
+}
 
 TDvrJob::~TDvrJob() {
     if (OnInvalidate) {

@@ -19,6 +19,10 @@ inline constexpr int kKindWeekly = 2;
 inline constexpr int kKindWorkdays = 3;  ///< Monday to Friday
 inline constexpr int kKindDaily = 4;
 
+/// A job name as given from outside (commands, pokes, the editor) made fit for the one-line
+/// job file: CR and LF become blanks.
+std::string JobNameFromInput(std::string_view name);
+
 /// One planned capture. Flag letters: r reactivate, b reboot into the recording system,
 /// a secondary system, c BIOS alarm, u guide update only, s shut down afterwards, d done,
 /// q quick (no count-down), A..J made by filter 1..10, digit = repetition kind.

@@ -1,6 +1,7 @@
 #include "core/dvr_job_list.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "core/deleted_filter_jobs.h"
@@ -15,6 +16,8 @@ namespace recolino {
 namespace {
 
 constexpr double kSameMoment = 1e-5;  ///< days; starts closer than this count as equal
+/// Jobs on different channels need this much time between them.
+constexpr std::int64_t kMarginSeconds = 60;
 
 /// Stores the job's start as the next wake-up; true when that changed it.
 bool StoreWakeUp(const TDvrJob* job, TDateTime& next) {
@@ -75,6 +78,7 @@ int TDvrJobList::AddRef(TShelfItem* item, int index) {
     } else {
         sortPending_ = true;
     }
+    StoreChange();
     return result;
 }
 
@@ -85,6 +89,7 @@ void TDvrJobList::Delete(int index) {
     if (UpdateCount() == 0) {
         UpdateWakeUps();
     }
+    StoreChange();
 }
 
 void TDvrJobList::EndUpdate() {
@@ -93,6 +98,9 @@ void TDvrJobList::EndUpdate() {
         SortJobs();
     } else if (!loading_) {
         UpdateWakeUps();
+    }
+    if (unsavedChange_) {
+        StoreChange();
     }
 }
 
@@ -103,7 +111,7 @@ int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view na
     job->StopTime = stop;
     job->Channel = channel;
     job->SetFlags(std::string(flags));
-    job->JobName = name;
+    job->JobName = JobNameFromInput(name);
     const int index = Add(job.get());
     if (index >= 0) {
         job.release();  // the list owns it now
@@ -119,24 +127,27 @@ TDvrJob& TDvrJobList::Job(int index) const {
 
 TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
                                     const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+    const Span span{WholeSecondsOf(start), WholeSecondsOf(stop)};
     for (int i = 0; i < Count(); ++i) {
         TDvrJob& other = Job(i);
         // Sorted by start: from here on no job can come within a minute of the span.
-        if (other.StartTime() >= stop + kOneMinute) {
+        if (WholeSecondsOf(other.StartTime()) >= span.stop + kMarginSeconds) {
             break;
         }
-        if (&other != exclude && CollidesWith(other, channel, start, stop, ignoreUpdateJobs)) {
+        if (&other != exclude && CollidesWith(other, channel, span, ignoreUpdateJobs)) {
             return &other;
         }
     }
     return nullptr;
 }
 
-bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, TDateTime start, TDateTime stop,
+bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, Span span,
                                bool ignoreUpdateJobs) const {
+    // Whole seconds: day numbers of the same minute may differ in their last bits.
+    const Span taken{WholeSecondsOf(other.StartTime()), WholeSecondsOf(other.StopTime)};
     const bool overlaps =
-        (other.StartTime() - kOneMinute < start && start < other.StopTime + kOneMinute) ||
-        (start - kOneMinute < other.StartTime() && other.StartTime() < stop + kOneMinute);
+        (taken.start - kMarginSeconds < span.start && span.start < taken.stop + kMarginSeconds) ||
+        (span.start - kMarginSeconds < taken.start && taken.start < span.stop + kMarginSeconds);
     // Same-channel jobs run as one continuous capture; a guide update blocks every channel.
     const bool isUpdate = other.HasFlag('u');
     return overlaps && (other.Channel != channel || isUpdate) && !(ignoreUpdateJobs && isUpdate);
@@ -145,7 +156,7 @@ bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, TDateTime star
 bool TDvrJobList::ResolveCollisions(const TDvrJob& job) {
     // Refuse before anything moves, so a refused job leaves the list as it was. A job that
     // ends before it starts could never be passed.
-    if (job.StopTime < job.StartTime() ||
+    if (WholeSecondsOf(job.StopTime) < WholeSecondsOf(job.StartTime()) ||
         FindCollision(job.Channel, job.StartTime(), job.StopTime, &job, true) != nullptr) {
         return false;
     }
@@ -161,7 +172,8 @@ bool TDvrJobList::ResolveCollisions(const TDvrJob& job) {
 void TDvrJobList::PushPastCollisions(TDvrJob& update) {
     while (const TDvrJob* other =
                FindCollision(update.Channel, update.StartTime(), update.StopTime, &update, false)) {
-        if (other->StopTime + kOneMinute <= update.StartTime()) {
+        if (WholeSecondsOf(other->StopTime) + kMarginSeconds <=
+            WholeSecondsOf(update.StartTime())) {
             return;  // a job ending before it starts: moving behind it gains nothing
         }
         MoveToStartAfter(update, other->StopTime);
@@ -190,6 +202,19 @@ void TDvrJobList::TimeChanged(TDvrJob& job) {
     } else {
         SortJobs();
     }
+    StoreChange();
+}
+
+void TDvrJobList::StoreChange() {
+    if (loading_) {
+        return;
+    }
+    if (UpdateCount() > 0) {
+        unsavedChange_ = true;  // written once when the outermost bracket closes
+        return;
+    }
+    unsavedChange_ = false;
+    SaveJobs();
 }
 
 void TDvrJobList::SortJobs() {

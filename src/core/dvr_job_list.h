@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@ class JobListOwner;
 /// The one ordered list of recording jobs, kept in the job file. Invariant: outside an update
 /// bracket and with AutoSort on, the jobs are in ascending StartTime order, so index 0 is the
 /// next job due. A new job that collides with another is refused; movable guide-update jobs
-/// are pushed out of its way. After every change the next wake-ups go to the owner.
+/// are pushed out of its way. After every change the next wake-ups go to the owner, and the
+/// job file is rewritten at once (after the outermost update bracket), so that a job a sender
+/// was told is planned survives a crash.
 class TDvrJobList : public TObjectShelf {
   public:
     /// Reads the job file (when its first line has more than four fields) and hands the
@@ -56,7 +59,8 @@ class TDvrJobList : public TObjectShelf {
     void SetAutoSort(bool on);
     /// Hands the first 'c' and 'r' jobs' starts to the owner when they changed.
     void UpdateWakeUps();
-    /// Writes the job file (when FileName is set), crash-safely.
+    /// Writes the job file (when FileName is set), crash-safely. Adding, deleting and moving
+    /// jobs call it themselves; who edits a job's other fields in place calls it afterwards.
     void SaveJobs() const;
 
     JobListOwner* Owner() const { return owner_; }
@@ -71,12 +75,18 @@ class TDvrJobList : public TObjectShelf {
     std::string DefaultFlags;
 
   private:
+    /// Saves the job file now, or when the outermost update bracket closes.
+    void StoreChange();
     void LoadJobs();
     void LoadJobLine(const std::string& line);
     void KeepIgnoredFile(const std::string& firstLine) const;
     void QuickSort(int left, int right);
-    bool CollidesWith(const TDvrJob& other, int channel, TDateTime start, TDateTime stop,
-                      bool ignoreUpdateJobs) const;
+    /// A time span in whole seconds.
+    struct Span {
+        std::int64_t start;
+        std::int64_t stop;
+    };
+    bool CollidesWith(const TDvrJob& other, int channel, Span span, bool ignoreUpdateJobs) const;
     /// Moves a guide-update job behind every job it then meets.
     void PushPastCollisions(TDvrJob& update);
     void RememberDeletedFilterJob(const TDvrJob& job) const;
@@ -88,6 +98,7 @@ class TDvrJobList : public TObjectShelf {
     JobListOwner* owner_;
     bool autoSort_;
     bool sortPending_ = false;
+    bool unsavedChange_ = false;
     std::string fileName_;
 };
 

@@ -48,6 +48,9 @@ void TDvrJobList::LoadJobs() {
 }
 
 void TDvrJobList::LoadJobLine(const std::string& line) {
+    if (Trim(line).empty()) {
+        return;  // blank lines carry nothing
+    }
     auto job = std::make_unique<TDvrJob>();
     if (!job->FromText(line)) {
         // Skipped rather than read as day 0; the log keeps the line for the user.

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/cmos_profile.h"
+#include "core/recorder_settings_file.h"
 
 namespace recolino {
 
+class TDVR;
 class TDvrJob;
 class TDvrJobList;
 
@@ -76,16 +79,28 @@ class BiosSteps {
     virtual void SelectCmosProfile(const std::string& name) = 0;
     /// The present BIOS identification; empty on machines that do not tell.
     virtual std::string GetBiosName() = 0;
+    /// The present BIOS's release date as the machine tells it; empty when it does not.
+    virtual std::string GetBiosDate() = 0;
 };
 
-/// The programme guide's update, when a guide is configured.
+/// The programme guide's update, when a guide is configured. The recorder owns it.
 class GuideSteps {
   public:
     virtual ~GuideSteps() = default;
 
-    /// Starts the update thread; false when an update is already running.
+    /// Starts the update thread; false (or a std::logic_error) when an update already runs.
     virtual bool StartUpdate() = 0;
     virtual void CancelUpdate() = 0;
+    /// The recorder the guide was made for; another recorder refuses to install it.
+    virtual const TDVR* Owner() const = 0;
+};
+
+/// Makes the guide a setting asks for. Throws EOdbcInitError when its database cannot be set
+/// up; nullptr when this build has no such source.
+class GuideFactory {
+  public:
+    virtual ~GuideFactory() = default;
+    virtual std::unique_ptr<GuideSteps> MakeGuide(TDVR& owner, GuideSource source) = 0;
 };
 
 /// Turns guide entries matching the auto-recording filters into jobs.

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "shell/strings.h"
-
 namespace recolino {
 
 namespace {
@@ -122,7 +120,14 @@ void TokenizeJetSql(std::string_view sql, std::vector<JetToken>& tokens) {
 }
 
 bool IsWord(const JetToken& token, std::string_view word) {
-    return token.kind == JetTokenKind::Word && EqualsIgnoreCase(token.text, word);
+    // Keywords are ASCII; this runs for every word of every imported row, so no allocation.
+    if (token.kind != JetTokenKind::Word || token.text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if ((token.text[i] | 0x20) != (word[i] | 0x20))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace recolino

@@ -5,6 +5,10 @@
 
 namespace recolino::platform {
 
+/// The first CMOS address that may be written: 0..13 are the clock, its calendar and its status
+/// registers, which belong to the kernel (writing the status registers can stop the clock).
+inline constexpr int kFirstWritableCmosAddress = 14;
+
 /// The CMOS memory behind index port 0x70 and data port 0x71 (addresses 0..127). Each Read and
 /// Write is the address write and the data access as one operation, so no other port user of
 /// the program can come between them.
@@ -26,6 +30,9 @@ class CmosPorts {
     /// administrator rights and log a refusal clearly.
     virtual bool InstallDriver() = 0;
     virtual bool RemoveDriver() = 0;
+    /// Whether InstallDriver and RemoveDriver can ask for administrator rights from the
+    /// desktop; when not, the user has to run the installation in a terminal.
+    virtual bool CanRequestAdministratorRights() = 0;
 };
 
 }  // namespace recolino::platform

@@ -23,9 +23,11 @@ struct InstanceMessage {
 /// The outcome of ClaimOrForward.
 enum class InstanceRole {
     First,        ///< no copy was running; this one now receives the messages of later starts
-    Forwarded,    ///< the running copy took the message (answer > 0); this process should end
+    Forwarded,    ///< the running copy carried the message out (answer > 0); this process ends
     LockTimeout,  ///< the start lock stayed taken too long; nothing was sent; this process ends
-    Refused,      ///< a copy runs but answered 0 or not at all; go on as an independent copy
+    /// A copy runs but refused the message, did not answer in time or cannot be reached: the
+    /// message may be lost; this process reports it and ends (never a second running copy).
+    Refused,
 };
 
 /// The single-instance rule: one running copy per user and display. A later start hands its
@@ -55,8 +57,9 @@ class InstanceChannel {
     /// (not the running copy, or a channel that needs no polling).
     virtual int NotifyDescriptor() const = 0;
 
-    /// Takes the waiting messages in, answers their senders and delivers them to the handler
-    /// (or queues them while none is installed). Never blocks for long.
+    /// Takes the waiting messages in and delivers them to the handler (or queues them while
+    /// none is installed); a sender is answered once its message was delivered. Never blocks
+    /// for long.
     virtual void ProcessPending() = 0;
 };
 

@@ -22,7 +22,7 @@ using DialogButtons = unsigned;
 
 /// The answer of a dialog.
 enum ModalResult : int {
-    mrNone = 0,
+    mrNone = 0,  ///< closed without an answer: the program is ending
     mrOk = 1,
     mrCancel = 2,
     mrAbort = 3,

@@ -19,7 +19,7 @@ class TBiosProfiles : public BiosSteps {
     /// none; the fields then keep their previous values.
     void SelectCmosProfile(const std::string& name) override;
     std::string GetBiosName() override;
-    std::string GetBiosDate();
+    std::string GetBiosDate() override;
 
   private:
     platform::SystemInfo& systemInfo_;

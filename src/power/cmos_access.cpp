@@ -42,10 +42,14 @@ bool TCmosAccess::CloseCmosAccess() {
 }
 
 std::uint8_t TCmosAccess::ReadCmos(int address) {
+    return TryReadCmos(address).value_or(0);
+}
+
+std::optional<std::uint8_t> TCmosAccess::TryReadCmos(int address) {
     if (!IsOpen()) {
-        return 0;
+        return std::nullopt;
     }
-    return ports_.Read(address).value_or(0);
+    return ports_.Read(address);
 }
 
 bool TCmosAccess::WriteCmos(int address, std::uint8_t value) {
@@ -58,6 +62,10 @@ bool TCmosAccess::IsIoDriverInstalled() {
 
 bool TCmosAccess::InstallIoDriver() {
     return ports_.InstallDriver();
+}
+
+bool TCmosAccess::CanRequestAdministratorRights() {
+    return ports_.CanRequestAdministratorRights();
 }
 
 bool TCmosAccess::RemoveIoDriver() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/cmos_ports.h"
@@ -21,6 +22,8 @@ class TCmosAccess {
 
     /// The byte at address 0..127; 0 while the access is closed or the read fails.
     std::uint8_t ReadCmos(int address);
+    /// The byte at address 0..127; nothing while the access is closed or the read fails.
+    std::optional<std::uint8_t> TryReadCmos(int address);
     /// False while the access is closed or when the write fails.
     bool WriteCmos(int address, std::uint8_t value);
 
@@ -28,6 +31,8 @@ class TCmosAccess {
     /// Installs the port access for good; an older installation is replaced.
     bool InstallIoDriver();
     bool RemoveIoDriver();
+    /// Installing and removing can ask for administrator rights from the desktop.
+    bool CanRequestAdministratorRights();
 
   private:
     platform::CmosPorts& ports_;

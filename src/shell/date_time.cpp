@@ -1,5 +1,6 @@
 #include "shell/date_time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -122,6 +123,16 @@ TDateTime DateOf(TDateTime moment) {
 
 TDateTime TimeOf(TDateTime moment) {
     return static_cast<TDateTime>(Split(moment).msOfDay) / kMsPerDay;
+}
+
+bool IsValidMoment(TDateTime moment) {
+    return moment >= kFirstMoment && moment < kEndOfMoments;  // false for NaN too
+}
+
+std::int64_t WholeSecondsOf(TDateTime moment) {
+    const TDateTime clamped =
+        std::isnan(moment) ? 0.0 : std::clamp(moment, kFirstMoment, kEndOfMoments);
+    return static_cast<std::int64_t>(std::llround(clamped * 86400.0));
 }
 
 TDateTime FromUnixSeconds(std::int64_t seconds) {

@@ -49,6 +49,16 @@ int DayOfWeek(TDateTime moment);
 TDateTime DateOf(TDateTime moment);
 TDateTime TimeOf(TDateTime moment);
 
+/// The moments of the years 1 to 9999, the range dates are encoded in.
+inline constexpr TDateTime kFirstMoment = -693593.0;   ///< 1 January 0001
+inline constexpr TDateTime kEndOfMoments = 2958466.0;  ///< 1 January 10000, excluded
+bool IsValidMoment(TDateTime moment);
+
+/// The moment in whole seconds since day 0 (rounded to the nearest second), for comparing
+/// moments exactly: two day numbers for the same minute may differ in their last bits.
+/// Outside the valid range the result is clamped to it.
+std::int64_t WholeSecondsOf(TDateTime moment);
+
 /// Conversions between local moments and Unix seconds (UTC), through the C library's time zone.
 TDateTime FromUnixSeconds(std::int64_t seconds);
 std::int64_t ToUnixSeconds(TDateTime moment);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "shell/installed_files.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
 #include "shell/text_file.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr std::string_view kLanguageFolder = "language\\";
 constexpr std::string_view kGermanFile = "language\\German.lng";
 constexpr std::string_view kEnglishFile = "language\\English.lng";
-constexpr std::string_view kHandbook = "Doc/Handbuch.chm";
-constexpr std::string_view kManual = "Doc/Manual.chm";
+constexpr std::string_view kHandbook = "Doc/Handbuch.html";
+constexpr std::string_view kManual = "Doc/Manual.html";
 /// A name line this short marks a file that is not offered.
 constexpr std::size_t kMaxHiddenNameLength = 3;
 
@@ -113,8 +114,14 @@ std::string ChooseHelpFile(std::string_view languageFile, std::string_view progr
     return manual ? std::string(kManual) : std::string();
 }
 
+std::string ManualPath(std::string_view languageFile) {
+    const std::string base = ManualBase();
+    const std::string file = ChooseHelpFile(languageFile, base);
+    return file.empty() ? std::string() : ResolvePath(file, base);
+}
+
 std::string ResolveLanguagePath(std::string_view path) {
-    return ResolveLanguagePath(path, ProgramFolder());
+    return ResolveLanguagePath(path, LanguageBase());
 }
 
 std::string ResolveLanguagePath(std::string_view path, std::string_view programFolder) {

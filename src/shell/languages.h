@@ -35,10 +35,15 @@ std::string ChooseLanguageFile(const LanguageSettings& settings, std::string_vie
 std::string UserLanguageFromEnvironment();
 
 /// The help file for the language file in use, relative to the program folder:
-/// "Doc/Handbuch.chm" or "Doc/Manual.chm"; empty when neither is installed.
+/// "Doc/Handbuch.html" or "Doc/Manual.html"; empty when neither is there.
 std::string ChooseHelpFile(std::string_view languageFile, std::string_view programFolder);
 
-/// A stored translation path resolved against the program folder. File names are matched
+/// The full path of the manual for the language file in use, from the program folder's "Doc"
+/// or else the installed one; empty when there is none.
+std::string ManualPath(std::string_view languageFile);
+
+/// A stored translation path resolved against the folder holding the translations (the program
+/// folder, or the installation's when the program folder has none). File names are matched
 /// ignoring case when the exact name is missing, because the language list stores lower-cased
 /// names and Linux file systems are case-sensitive.
 std::string ResolveLanguagePath(std::string_view path);

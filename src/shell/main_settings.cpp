@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/dvr_log.h"
+#include "shell/installed_files.h"
 #include "shell/languages.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
@@ -45,7 +46,7 @@ void ReadSettingsSection(const IniFile& ini, MainSettings& settings) {
 void ApplyLanguage(const IniFile& ini, std::string_view userLanguage) {
     LanguageSettings language{OptionalValue(ini, kSettings, "LangFile"),
                               OptionalValue(ini, kOlderSection, "LangFile")};
-    SetLanguageFile(ChooseLanguageFile(language, userLanguage, ProgramFolder()));
+    SetLanguageFile(ChooseLanguageFile(language, userLanguage, LanguageBase()));
 }
 
 void ApplyLogSettings(const IniFile& ini, TDvrLog& log) {

@@ -1,15 +1,18 @@
 #include "shell/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace recolino {
 
@@ -147,24 +150,59 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-/// A name beside the target that no other writer of this process uses at the same time.
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+/// A name beside the target that no other writer of this process uses at the same time:
+/// "<file>.tmp<pid>_<n>".
 std::string TemporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
+           std::to_string(counter++);
 }
 
-/// The permission bits the replacement gets: those of the file it replaces, else the default.
-mode_t ModeFor(const std::string& path) {
+/// The writer's process id of a temporary name made for fileName, or 0 when it is none.
+pid_t TemporaryWriter(std::string_view name, std::string_view fileName) {
+    if (!name.starts_with(fileName) || !name.substr(fileName.size()).starts_with(kTemporaryMark)) {
+        return 0;
+    }
+    const std::string_view rest = name.substr(fileName.size() + kTemporaryMark.size());
+    const std::size_t underscore = rest.find('_');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (underscore == std::string_view::npos || !digits(rest.substr(0, underscore)) ||
+        !digits(rest.substr(underscore + 1))) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, underscore))));
+}
+
+/// No process of that id runs any more, so nobody finishes its file.
+bool WriterIsGone(pid_t writer) {
+    return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+/// Permission bits for a new file: at most owner read-write and read for the rest, narrowed
+/// further by the user's umask when the file is opened.
+constexpr mode_t kNewFileMode = 0644;
+
+/// A replacement keeps the bits of the file it replaces; nothing when there is none yet.
+std::optional<mode_t> ExistingMode(const std::string& path) {
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0666;
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_mode & 07777;
 }
 
-bool WriteDurably(const std::string& path, std::string_view bytes, mode_t mode) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+bool WriteDurably(const std::string& path, std::string_view bytes, std::optional<mode_t> keep) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
     if (fd < 0) {
         return false;
     }
-    const bool written = WriteAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    const bool written =
+        WriteAll(fd, bytes) && (!keep || ::fchmod(fd, *keep) == 0) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
 }
 
@@ -185,7 +223,22 @@ std::string DecodeText(std::string_view bytes) {
     if (bytes.starts_with(kUtf8Bom)) {
         bytes.remove_prefix(kUtf8Bom.size());
     }
-    return IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);
+    // Line by line: one line added by a Windows-1252 sender must not turn the UTF-8 umlauts
+    // of every other line into two characters each.
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        const std::string_view line = bytes.substr(start, end - start);
+        text += IsValidUtf8(line) ? std::string(line) : FromWindows1252(line);
+        start = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
+        text.append(bytes.substr(end, start - end));
+    }
+    return text;
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
@@ -206,7 +259,7 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
     const std::string temporary = TemporaryNameFor(path);
-    if (!WriteDurably(temporary, JoinLines(lines), ModeFor(path)) ||
+    if (!WriteDurably(temporary, JoinLines(lines), ExistingMode(path)) ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
@@ -216,10 +269,25 @@ bool WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 }
 
 bool AppendTextLine(const std::string& path, std::string_view line) {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << line << kLineEnd;
-    file.flush();
-    return static_cast<bool>(file);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kNewFileMode);
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = WriteAll(fd, std::string(line).append(kLineEnd));
+    return ::close(fd) == 0 && written;
+}
+
+void RemoveStaleTemporaryFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string fileName = target.filename().string();
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
+        const pid_t writer = TemporaryWriter(entry.path().filename().string(), fileName);
+        if (writer > 0 && WriterIsGone(writer)) {
+            fs::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace recolino

@@ -7,11 +7,12 @@
 
 namespace recolino {
 
-/// Text files of the program: written as UTF-8 with CR LF line ends; read as UTF-8, or as
-/// Windows-1252 when the bytes are not valid UTF-8 (files from a Windows installation keep their
-/// umlauts). Lines may end in CR LF, LF or CR.
+/// Text files of the program: written as UTF-8 with CR LF line ends; read line by line as UTF-8,
+/// or as Windows-1252 for a line whose bytes are not valid UTF-8 (files from a Windows
+/// installation keep their umlauts). Lines may end in CR LF, LF or CR. New files get at most
+/// mode 0644, narrowed by the umask; a rewritten file keeps its mode.
 
-/// Bytes to UTF-8 text (Windows-1252 fallback).
+/// Bytes to UTF-8 text (Windows-1252 fallback per line).
 std::string DecodeText(std::string_view bytes);
 /// The lines of a file, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
@@ -21,5 +22,8 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 /// Appends text and CR LF, creating the file when missing.
 bool AppendTextLine(const std::string& path, std::string_view line);
+/// Removes the temporary files a crashed writer left beside path (those of WriteTextLines
+/// whose process no longer runs).
+void RemoveStaleTemporaryFiles(const std::string& path);
 
 }  // namespace recolino

@@ -313,6 +313,10 @@ void TranslateForm(QWidget& form) {
     FormTranslator(form.objectName().toStdString()).TranslateObject(form, true);
 }
 
+QStringList NameFiltersOf(const QString& storedFilter) {
+    return FromStoredFilter(storedFilter);
+}
+
 void TranslateAllForms() {
     for (QWidget* widget : QApplication::allWidgets()) {
         if (IsNamedForm(*widget)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+class QString;
 class QWidget;
 
 namespace recolino {
@@ -22,6 +25,9 @@ inline constexpr int kKeepCaption = 2;  ///< the designed caption stays
 /// A control whose "tag" property has bit 0 set is skipped with everything inside it; controls
 /// without a name are not looked up. Other forms (dialogs and main windows) inside are left out.
 void TranslateForm(QWidget& form);
+
+/// A stored "Text|*.a;*.b|..." filter as Qt's name filters ("Text (*.a *.b)", ...).
+QStringList NameFiltersOf(const QString& storedFilter);
 
 /// TranslateForm for every named dialog and main window that exists.
 void TranslateAllForms();

@@ -96,6 +96,10 @@ QIcon LinoIcon(std::string_view name) {
     return icon;
 }
 
+QPixmap LinoIconPixmap(std::string_view name, int size) {
+    return DrawIcon(SignOf(name), size);
+}
+
 QPixmap LinoLogo(int height) {
     QFont font;
     font.setBold(true);

@@ -11,6 +11,9 @@ namespace recolino {
 /// compared without regard to case. Throws std::runtime_error for any other name.
 QIcon LinoIcon(std::string_view name);
 
+/// One of the icons above at any size, drawn for that size (for the desktop's icon theme).
+QPixmap LinoIconPixmap(std::string_view name, int size);
+
 /// The window's logo: the ready icon beside the program name, height in pixels.
 QPixmap LinoLogo(int height);
 

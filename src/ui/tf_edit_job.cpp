@@ -210,8 +210,9 @@ void TF_EditJob::WriteJob(TDvrJob& job) const {
     job.CaptureScript = cbCaptureScript_->currentIndex() > 0
                             ? cbCaptureScript_->currentText().toStdString()
                             : std::string();
-    job.JobName = chkEpgUpdateOnly_->isChecked() ? std::string(kEpgUpdateName)
-                                                 : eJobName_->text().toStdString();
+    job.JobName = chkEpgUpdateOnly_->isChecked()
+                      ? std::string(kEpgUpdateName)
+                      : JobNameFromInput(eJobName_->text().toStdString());
     RecorderSettings& settings = context_.dvr.Settings;
     settings.StartEarlier = Margin(*cbStartEarlier_, settings.StartEarlier);
     settings.StopLater = Margin(*cbStopLater_, settings.StopLater);

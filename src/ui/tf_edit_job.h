@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,8 @@ struct EditJobContext {
     TDVR& dvr;  ///< channels, job list, settings (StartEarlier and StopLater are written back)
     const MainSettings& mainSettings;  ///< ChanListNamesOnly, UseTaskScheduler
     BiosSteps& bios;                   ///< whether a CMOS profile is chosen
+    /// Shows the Task Scheduler account dialog (it may switch UseTaskScheduler on).
+    std::function<void()> setUpTaskScheduler;
 };
 
 /// The job editor (F_EditJob): start, duration, stop, channel, kind, options, name and script

@@ -150,8 +150,11 @@ void TF_EditJob::ApplySecondaryOsRule() {
 }
 
 void TF_EditJob::ReactivateClicked(bool checked) {
-    // Reactivation needs the task planner; its account dialog is not part of this build, so
-    // without it set up the box cannot stay ticked.
+    // Reactivation needs the task planner: its account dialog comes first, and without it
+    // set up the box cannot stay ticked.
+    if (checked && !context_.mainSettings.UseTaskScheduler && context_.setUpTaskScheduler) {
+        context_.setUpTaskScheduler();
+    }
     if (checked && !context_.mainSettings.UseTaskScheduler) {
         chkReactivate_->setChecked(false);
     }

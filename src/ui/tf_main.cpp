@@ -2,17 +2,17 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 
 #include "core/dvr.h"
 #include "core/dvr_states.h"
 #include "recdb/rec_db.h"
+#include "shell/dvr_dialog.h"
 #include "shell/dvr_log.h"
 #include "shell/languages.h"
 #include "shell/log.h"
@@ -23,9 +23,11 @@
 #include "shell/translator.h"
 #include "ui/channel_box.h"
 #include "ui/form_translation.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_rec_view.h"
+#include "ui/tf_tsgui.h"
 
 namespace recolino {
 
@@ -39,7 +41,9 @@ QString ProgramTitle() {
 
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
-    editJob_ = new TF_EditJob({*dvr_, context_.settings, context_.bios}, this);
+    editJob_ = new TF_EditJob(
+        {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
+    guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
     recView_ = new TF_RecView([this] { return dvr_->Now(); }, this);
     CreateControls();
 }
@@ -50,7 +54,7 @@ TF_Main::~TF_Main() {
 
 void TF_Main::CreateEvent() {
     TranslateAllForms();
-    helpFile_ = ChooseHelpFile(LanguageFile(), ProgramFolder());
+    helpFile_ = ManualPath(LanguageFile());
     OpenRecDbAtStart();
     setWindowTitle(ProgramTitle());
     CentreOnScreen();
@@ -131,16 +135,34 @@ std::string TF_Main::GetLvJobListColumns() {
 }
 
 void TF_Main::MI_ManualClick() {
-    const std::string path = helpFile_.empty() ? std::string() : ResolvePath(helpFile_);
+    const std::string& path = helpFile_;
     if (path.empty() || !FileExists(path)) {
+        DvrNotice(TL("F_Main.Msg.NoManualInstalled", "Es ist kein Handbuch installiert."), -1);
         return;
     }
-    // The desktop's viewer for the file type (xdg-open); it raises its window itself.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+    // The desktop's viewer for HTML files; it raises its window itself.
+    if (!QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromStdString(path)})) {
         LogError(FormatText(
             TL("F_Main.Error.ManualNotOpened", "Das Handbuch %s konnte nicht geöffnet werden."),
             {path}));
     }
+}
+
+void TF_Main::MI_BIOSSetupClick() {
+    if (context_.openCmosSetup) {
+        context_.openCmosSetup(*this);
+    }
+}
+
+void TF_Main::MI_TaskPlanerSetupClick() {
+    TF_TSGUI dialog({dvr_->Settings, context_.settings, *dvr_,
+                     [this] {
+                         dvr_->SaveSettings();
+                         SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+                     }},
+                    this);
+    TranslateForm(dialog);
+    dialog.exec();
 }
 
 void TF_Main::MI_AboutClick() {

@@ -31,6 +31,7 @@ class TF_EditJob;
 class TF_RecView;
 class TRecDB;
 class TRecording;
+class GuideBroadcasts;
 struct MainSettings;
 struct StateLook;
 
@@ -41,6 +42,8 @@ struct MainWindowContext {
     TDvrLog& log;              ///< the error page
     MainSettings& settings;    ///< read at start, written at close-down
     std::string settingsPath;  ///< lino.ini
+    /// Opens the CMOS profile dialog over the window.
+    std::function<void(QWidget& parent)> openCmosSetup = nullptr;
 };
 
 /// The command interface and the single-instance channel, as main() wires them.
@@ -95,8 +98,9 @@ class TF_Main : public QMainWindow {
     /// The recorder has ended a recording: catalogue the head job's capture files.
     void AddNewRawRec();
     void UpdateRecDisplay();
-    /// The programme guide for the job editor and the descriptions of new recordings.
-    void SetGuide(BroadcastSource* guide);
+    /// Where new recordings take their descriptions from instead of the recorder's guide
+    /// (none: the recorder's guide, when it has one).
+    void SetRecordingGuide(BroadcastSource* guide);
     TRecDB* RecDb() { return recDb_.get(); }
     TF_RecView& RecView() { return *recView_; }
 
@@ -135,6 +139,9 @@ class TF_Main : public QMainWindow {
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     void MI_ManualClick();
+    void MI_BIOSSetupClick();
+    /// The Task Scheduler account dialog, modally.
+    void MI_TaskPlanerSetupClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 
@@ -166,6 +173,7 @@ class TF_Main : public QMainWindow {
 
     // Jobs (tf_main_jobs.cpp).
     void NewJob();
+    void ConnectGuide();
     void DeleteJobsOfType(int selectedRow);
     bool CanDeleteRow(int row) const;
     void SelectJobRow(int row);
@@ -201,6 +209,7 @@ class TF_Main : public QMainWindow {
 
     TF_EditJob* editJob_ = nullptr;
     TF_RecView* recView_ = nullptr;
+    std::unique_ptr<GuideBroadcasts> guideBroadcasts_;  ///< the editor's broadcasts
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
     QWidget* tsMain_ = nullptr;

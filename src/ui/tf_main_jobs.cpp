@@ -20,12 +20,18 @@
 #include "shell/strings.h"
 #include "shell/translator.h"
 #include "ui/channel_box.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
 #include "ui/job_rows.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 
 namespace recolino {
+
+void TF_Main::ConnectGuide() {
+    // The guide can come and go with the settings; the editor shows its panel only with one.
+    editJob_->SetBroadcastSource(guideBroadcasts_->Available() ? guideBroadcasts_.get() : nullptr);
+}
 
 void TF_Main::B_NewJobClick() {
     NewJob();
@@ -34,13 +40,13 @@ void TF_Main::B_NewJobClick() {
 void TF_Main::NewJob() {
     auto job = std::make_unique<TDvrJob>();
     int index = -1;
+    ConnectGuide();
     if (editJob_->Execute(*job, false)) {
         TDvrJobList& jobs = dvr_->JobList();
-        index = jobs.Add(job.get());  // -1: it collides, is logged and dropped
+        index = jobs.Add(job.get());  // -1: it collides, is logged and dropped; saved otherwise
         if (index >= 0) {
             job.release();  // the list owns it now
         }
-        jobs.SaveJobs();
     }
     pcMain_->setCurrentWidget(tsMain_);
     GetChannels();
@@ -62,6 +68,7 @@ void TF_Main::B_EditJobClick() {
         return;
     }
     TDvrJob& job = jobs.Job(row);
+    ConnectGuide();
     if (editJob_->Execute(job, true)) {
         jobs.ResolveCollisions(job);  // guide updates in the way move; the editor checked the rest
         jobs.SaveJobs();
@@ -102,6 +109,7 @@ void TF_Main::DeleteJobsOfType(int selectedRow) {
     }
     // While a job runs it is the first one, and it stays.
     const int first = dvr_->State() == DVR_ST_Idle ? 0 : 1;
+    jobs.BeginUpdate();  // one save for all
     for (int i = jobs.Count() - 1; i >= first; --i) {
         if (!HasType(jobs.Job(i), type)) {
             continue;
@@ -113,7 +121,7 @@ void TF_Main::DeleteJobsOfType(int selectedRow) {
             dvr_->DeletedFilterJobs.resize(barred);
         }
     }
-    jobs.SaveJobs();
+    jobs.EndUpdate();
     UpdateJobListView();
     UpdateJobOptions();
 }
@@ -207,7 +215,8 @@ void TF_Main::SelectJobRow(int row) {
 
 void TF_Main::RenameJob(int row, const QString& name) {
     if (row >= 0 && row < dvr_->JobList().Count()) {
-        dvr_->JobList().Job(row).JobName = name.toStdString();
+        dvr_->JobList().Job(row).JobName = JobNameFromInput(name.toStdString());
+        dvr_->JobList().SaveJobs();
     }
 }
 

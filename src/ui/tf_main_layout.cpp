@@ -249,13 +249,14 @@ void TF_Main::CreateMenus() {
     options->setToolTipsVisible(true);
     for (auto [name, caption] : {std::pair{"MI_Settings", "&Grundeinstellungen...."},
                                  std::pair{"MI_Autorecording", "&Autoaufzeichnung..."},
-                                 std::pair{"MI_DefineChannels", "&Kanäle definieren..."},
-                                 std::pair{"MI_BIOSSetup", "&BIOS-Setup..."},
-                                 std::pair{"MI_TaskPlanerSetup", "&Task-Planer Setup..."}}) {
+                                 std::pair{"MI_DefineChannels", "&Kanäle definieren..."}}) {
         QAction* action = NewAction(name, caption);
         MarkNotAvailable(*action);
         options->addAction(action);
     }
+    options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));
+    options->addAction(NewAction("MI_TaskPlanerSetup", "&Task-Planer Setup...",
+                                 &TF_Main::MI_TaskPlanerSetupClick));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
     help->setObjectName(QStringLiteral("MI_Help"));

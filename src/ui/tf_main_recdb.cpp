@@ -19,6 +19,7 @@
 #include "shell/paths.h"
 #include "shell/translator.h"
 #include "ui/broadcast_source.h"
+#include "ui/guide_broadcasts.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 #include "ui/tf_rec_view.h"
@@ -113,16 +114,18 @@ void TF_Main::ShowRecDbPage(bool visible) {
     pcMain_->setTabVisible(pcMain_->indexOf(tsRawRecs_), visible);
 }
 
-void TF_Main::SetGuide(BroadcastSource* guide) {
+void TF_Main::SetRecordingGuide(BroadcastSource* guide) {
     guide_ = guide;
-    editJob_->SetBroadcastSource(guide);
 }
 
 void TF_Main::AddNewRawRec() {
     if (!recDb_ || dvr_->JobList().Count() == 0) {
         return;
     }
-    const RawRecScan scan{context_.settings.RawRecSearchPaths, DescriptionsOf(guide_)};
+    BroadcastSource* guide = guide_ != nullptr               ? guide_
+                             : guideBroadcasts_->Available() ? guideBroadcasts_.get()
+                                                             : nullptr;
+    const RawRecScan scan{context_.settings.RawRecSearchPaths, DescriptionsOf(guide)};
     try {
         recolino::AddNewRawRec(*recDb_, dvr_->JobList().Job(0), scan, dvr_->Now());
     } catch (const std::exception& error) {

@@ -18,6 +18,7 @@
 #include "platform/fake/fake_registry.h"
 #include "platform/fake/fake_system_info.h"
 #include "platform/fake/fake_timer.h"
+#include "platform/fake/fake_ui_dispatcher.h"
 #include "platform/fake/fake_wake_task_api.h"
 #include "shell/date_time.h"
 #include "support/settings_test_environment.h"
@@ -42,7 +43,7 @@ class RecorderAssemblyTest : public ::testing::Test {
             PlatformServices{clock, timer, desktop, desktop, keyboard, mixer, registry, power,
                              bootMenu, cmosPorts, tasks, systemInfo, autostart,
                              [](const std::string&) { return std::string("/"); },
-                             "/opt/recolino/recolino"});
+                             "/opt/recolino/recolino", dispatcher});
     }
 
     void AddJob(const std::string& flags, TDateTime start) {
@@ -52,6 +53,7 @@ class RecorderAssemblyTest : public ::testing::Test {
     test::SettingsTestEnvironment environment;
     platform::FakeClock clock;
     platform::FakeTimer timer;
+    platform::FakeUiDispatcher dispatcher;
     platform::FakeDesktop desktop;
     platform::FakeKeyboard keyboard;
     platform::FakeMixer mixer;

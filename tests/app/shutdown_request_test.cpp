@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QTimer>
 
+#include "platform/message_dialogs.h"
 #include "ui/qt_test_app.h"
+#include "ui/tf_dvr_dialog.h"
 
 namespace recolino {
 namespace {
@@ -26,7 +27,7 @@ TEST(ShutDownRequestTest, ClosesAModalDialogAndClosesDownOnceBackInTheMainLoop) 
 
     QTimer::singleShot(0, [&] {
         // A count-down dialog is open when SIGTERM arrives, twice.
-        QDialog dialog;
+        TF_DvrDialog dialog;
         QTimer::singleShot(0, [&] {
             shutDown.Request();
             shutDown.Request();
@@ -40,7 +41,7 @@ TEST(ShutDownRequestTest, ClosesAModalDialogAndClosesDownOnceBackInTheMainLoop) 
 
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(shutDown.Requested());
-    EXPECT_EQ(dialogResult, QDialog::Rejected);
+    EXPECT_EQ(dialogResult, platform::mrNone);  // not Cancel: the job must stay
     EXPECT_EQ(closeDowns, 1);
     EXPECT_FALSE(closedDownInsideDialog);
 }

@@ -39,14 +39,15 @@ TEST(SignalWatcherTest, SignalsReachTheHandlerOnTheEventLoopAndLeaveThePreviousH
         const SignalWatcher watcher([&received](int signal) { received.push_back(signal); });
         ASSERT_EQ(::raise(SIGTERM), 0);
         ASSERT_EQ(::raise(SIGINT), 0);
+        ASSERT_EQ(::raise(SIGHUP), 0);  // the terminal or the session went away
         EXPECT_TRUE(received.empty()) << "handled inside the signal handler";
-        EXPECT_TRUE(ProcessEventsUntil([&received] { return received.size() == 2; }));
-        EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT}));
+        EXPECT_TRUE(ProcessEventsUntil([&received] { return received.size() == 3; }));
+        EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT, SIGHUP}));
         EXPECT_EQ(previousHandlerRan, 0);
     }
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_EQ(previousHandlerRan, 1);
-    EXPECT_EQ(received.size(), 2u);
+    EXPECT_EQ(received.size(), 3u);
     ::signal(SIGTERM, SIG_DFL);
 }
 

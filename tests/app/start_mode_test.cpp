@@ -73,36 +73,41 @@ class ClaimSingleInstanceTest : public ::testing::Test {
 
 TEST_F(ClaimSingleInstanceTest, FirstStartGoesOnSilently) {
     platform::FakeInstanceChannel first(bus_);
-    EXPECT_TRUE(ClaimSingleInstance(first, message_, "-add x"));
+    EXPECT_EQ(ClaimSingleInstance(first, message_, "-add x"), ClaimOutcome::RunningCopy);
     EXPECT_EQ(bus_.running, &first);
     EXPECT_EQ(LastLogText(), "");
 }
 
-TEST_F(ClaimSingleInstanceTest, LaterStartLogsTheHandOverAndEndsUnlessItWasRefused) {
+TEST_F(ClaimSingleInstanceTest, LaterStartNeverRunsBesideTheCopyAndSaysWhatHappened) {
     platform::FakeInstanceChannel running(bus_);
-    ASSERT_TRUE(ClaimSingleInstance(running, message_, ""));
+    ASSERT_EQ(ClaimSingleInstance(running, message_, ""), ClaimOutcome::RunningCopy);
     const struct {
         const char* name;
         bool lockBusy;
         int answer;
         const char* arguments;
-        bool goesOn;
+        ClaimOutcome outcome;
         const char* line;
     } cases[] = {
-        {"forwarded", false, 1, "-add x", false,
+        {"forwarded", false, 1, "-add x", ClaimOutcome::HandedOver,
          "Parameter \"-add x\" an laufende Recolino-Instanz weitergeleitet"},
-        {"no arguments", false, 1, "", false, "Recolino läuft bereits, neue Instanz wird beendet"},
-        {"lock stays taken", true, 1, "", false,
+        {"no arguments", false, 1, "", ClaimOutcome::HandedOver,
          "Recolino läuft bereits, neue Instanz wird beendet"},
-        {"answered 0", false, 0, "-add x", true,
-         "Parameter \"-add x\" an laufende Recolino-Instanz weitergeleitet"},
+        {"lock stays taken", true, 1, "", ClaimOutcome::HandedOver,
+         "Recolino läuft bereits, neue Instanz wird beendet"},
+        {"lock stays taken with a command", true, 1, "-add x", ClaimOutcome::Failed,
+         "Parameter \"-add x\" konnten nicht an die laufende Recolino-Instanz übergeben werden"},
+        {"answered 0", false, 0, "-add x", ClaimOutcome::Failed,
+         "Parameter \"-add x\" konnten nicht an die laufende Recolino-Instanz übergeben werden"},
+        {"answered 0 without arguments", false, 0, "", ClaimOutcome::Failed,
+         "Recolino läuft bereits, antwortet aber nicht - neue Instanz wird beendet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bus_.lockBusy = c.lockBusy;
         bus_.answer = c.answer;
         platform::FakeInstanceChannel later(bus_);
-        EXPECT_EQ(ClaimSingleInstance(later, message_, c.arguments), c.goesOn);
+        EXPECT_EQ(ClaimSingleInstance(later, message_, c.arguments), c.outcome);
         EXPECT_EQ(LastLogText(), c.line);
         EXPECT_EQ(bus_.running, &running);
     }

@@ -50,5 +50,28 @@ TEST(SplitProgramSetting, AnExecutableFileBeforeABlankEndsTheProgram) {
     EXPECT_EQ(split.parameters, " -c 5");
 }
 
+TEST(SplitProgramSetting, ABareCommandNameIsFoundOnTheSearchPath) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    fs::create_directory(dir.File("bin"));
+    const std::string vlc = dir.File("bin/vlc");
+    test::WriteBytes(vlc, "");
+    fs::permissions(vlc, fs::perms::owner_exec, fs::perm_options::add);
+    test::WriteBytes(dir.File("bin/plain"), "");  // not executable: not a program
+    const std::string searchPath = dir.File("none") + ":" + dir.File("bin");
+    const SplitCase cases[] = {
+        {"vlc", vlc.c_str(), ""},
+        {"vlc --intf dummy", vlc.c_str(), " --intf dummy"},
+        {"obs --startrecording", "obs --startrecording", ""},
+        {"plain -x", "plain -x", ""},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const ProgramSetting split = SplitProgramSetting(c.setting, searchPath);
+        EXPECT_EQ(split.program, c.program);
+        EXPECT_EQ(split.parameters, c.parameters);
+    }
+}
+
 }  // namespace
 }  // namespace recolino

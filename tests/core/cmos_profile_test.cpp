@@ -25,10 +25,11 @@ TEST(CmosProfileTest, TextFormTakesDefaultsForMissingOrUnreadableFields) {
     }
 }
 
-TEST(CmosProfileTest, FirstThreeFieldsAreRequired) {
+TEST(CmosProfileTest, FirstThreeFieldsAreRequiredAndTheDayStartBitMustFitTheByte) {
     TCmosProfile profile;
     ASSERT_TRUE(ParseCmosProfile("1,2,3,4", profile));
-    for (const char* text : {"", "85,86", "85,x,87", "85,86,", "85;86;87"}) {
+    for (const char* text : {"", "85,86", "85,x,87", "85,86,", "85;86;87", "85,86,87,88,,,0,4",
+                             "85,86,87,88,,,0,-1", "85,86,87,88,,,0,40"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseCmosProfile(text, profile));
         EXPECT_EQ(CmosProfileText(profile), "1,2,3,4,-1,-1,0,0,-1,0");  // unchanged

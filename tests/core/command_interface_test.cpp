@@ -44,7 +44,7 @@ class CommandInterfaceTest : public ::testing::Test {
                                  ownArguments.empty() ? kProgram : Line(ownArguments),
                                  [this] { calls_.Add("RemoveIoDriver"); },
                                  [this] { calls_.Add("JobsChanged"); },
-                                 [this] { calls_.Add("Beep"); }});
+                                 [this] { calls_.Add("Beep"); }, [this] { return headInUse_; }});
     }
 
     platform::MessageRequest OnlyDialog() const {
@@ -73,6 +73,7 @@ class CommandInterfaceTest : public ::testing::Test {
     ChannelTable channels_;
     RecorderSettings settings_;
     TDvrJobList jobs_;
+    bool headInUse_ = false;
 };
 
 enum class Route { CommandLine, OwnCommandLine, ForwardedLine, Poke, ForwardedPoke };
@@ -179,6 +180,32 @@ TEST_F(CommandInterfaceTest, NameWithSemicolonArrivesOnlyInPart) {
     ASSERT_EQ(jobs_.Count(), 1);
     EXPECT_EQ(jobs_.Job(0).JobName, "Teil 2");
     EXPECT_EQ(jobs_.Job(0).Channel, 2);
+}
+
+TEST_F(CommandInterfaceTest, StopBeforeStartIsNamedAsSuch) {
+    Commands().ProcessCommandLine(Line("-add 20.04.2004;21:45;20.04.2004;20:15;ZDF;Tatort"));
+    EXPECT_EQ(jobs_.Count(), 0);
+    EXPECT_EQ(OnlyDialog().text, "Endzeit liegt VOR Startzeit!");
+    EXPECT_EQ(OnlyDialog().seconds, 20);
+}
+
+TEST_F(CommandInterfaceTest, LineBreaksInANameBecomeBlanks) {
+    Commands().ProcessCommandLine(
+        Line("-add 20.04.2004;20:15;20.04.2004;21:45;ZDF;Tatort\r\nTeil 2"));
+    ASSERT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(jobs_.Job(0).JobName, "Tatort  Teil 2");
+}
+
+TEST_F(CommandInterfaceTest, TheRunningJobCannotBeDeleted) {
+    CommandInterface commands = Commands();
+    commands.ProcessCommandLine(Line(std::string("-add ") + kTatort));
+    headInUse_ = true;
+    commands.ProcessCommandLine(Line("-del 20.04.2004;20:15"));
+    EXPECT_EQ(jobs_.Count(), 1);
+    EXPECT_EQ(OnlyDialog().text, "Der laufende Job kann nicht gelöscht werden.");
+    headInUse_ = false;
+    commands.ProcessCommandLine(Line("-del 20.04.2004;20:15"));
+    EXPECT_EQ(jobs_.Count(), 0);
 }
 
 TEST_F(CommandInterfaceTest, DeleteMatchesStartsLessThanTwoMinutesApart) {

@@ -12,6 +12,7 @@
 #include "core/fake_job_list_owner.h"
 #include "platform/fake/fake_clock.h"
 #include "shell/dvr_log.h"
+#include "shell/fields.h"
 #include "shell/format_date_time.h"
 #include "shell/format_settings.h"
 #include "shell/text_file.h"
@@ -153,6 +154,32 @@ TEST_F(DvrJobListTest, RefusedJobIsLoggedAndStaysWithTheCaller) {
     EXPECT_THAT(Errors()[0], HasSubstr("Kollision: Job Krimi (Di., 20.04.2004 20:30:00 bis "));
 }
 
+TEST_F(DvrJobListTest, JobsAMinuteApartNeverCollideAtAnyMinuteOfTheDay) {
+    // Built as a command builds them (date + time of day), and read back from job lines as
+    // after a restart: the day numbers of one minute then differ in their last bits.
+    const TDateTime day = EncodeDate(2026, 12, 14);
+    const auto reloaded = [](const TDvrJob& job) {
+        auto copy = std::make_unique<TDvrJob>();
+        EXPECT_TRUE(copy->FromText(job.AsText()));
+        return copy;
+    };
+    for (int minute = 60; minute < 23 * 60; ++minute) {
+        SCOPED_TRACE(minute);
+        const TDateTime stop = day + EncodeTime(minute / 60, minute % 60, 0);
+        const TDateTime next = day + EncodeTime((minute + 1) / 60, (minute + 1) % 60, 0);
+        auto list = MakeList();
+        ASSERT_GE(list->AddJob(1, "1", "A", stop, stop - kOneHour), 0);
+        TDvrJob second;
+        second.SetStartTime(next);
+        second.StopTime = next + kOneHour;
+        second.Channel = 2;
+        second.SetFlags("1");
+        auto copy = reloaded(second);
+        ASSERT_GE(list->Add(copy.get()), 0);
+        copy.release();
+    }
+}
+
 TEST_F(DvrJobListTest, UpdateJobsMoveBehindTheNewJob) {
     struct Case {
         const char* what;
@@ -273,12 +300,17 @@ TEST_F(DvrJobListTest, BadLinesAreSkippedAndTheRestLoadsSorted) {
                      "38097.9;38097.95;2;1;Punkt;\"\";\"\"\r\n"
                      "gestern;38097,9;3;1;Kaputt;\"\";\"\"\r\n"
                      "\r\n"
+                     "   \r\n"
+                     "1E300;1E300;3;1;Riesig;\"\";\"\"\r\n"
+                     "38097,9;-1E300;3;1;Winzig;\"\";\"\"\r\n"
                      "38097,8;38097,85;1;1;Komma;\"\";\"\"\r\n");
     auto list = MakeList(file);
     EXPECT_THAT(Names(*list), ElementsAre("Komma", "Punkt"));
     const auto errors = Errors();
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);  // blank lines are skipped silently
     EXPECT_THAT(errors[0], HasSubstr("gestern;38097,9;3;1;Kaputt"));
+    EXPECT_THAT(errors[1], HasSubstr("Riesig"));
+    EXPECT_THAT(errors[2], HasSubstr("Winzig"));
 }
 
 TEST_F(DvrJobListTest, FileWithAShortFirstLineIsIgnoredButKept) {
@@ -305,6 +337,30 @@ TEST_F(DvrJobListTest, MissingFileGivesAnEmptyListAndTheFirstSaveCreatesIt) {
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->size(), 1u);
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DvrJobListTest, EveryChangeReachesTheFileAtOnceAndABracketWritesOnceAtItsEnd) {
+    auto list = MakeList(file);
+    const auto namesInFile = [this] {
+        std::vector<std::string> names;
+        for (const std::string& line : ReadTextLines(file).value_or(std::vector<std::string>{}))
+            names.push_back(GetField(line, 5));
+        return names;
+    };
+    Add(*list, {1, At(20, 0), At(21, 0), "1", "A"});
+    Add(*list, {1, At(22, 0), At(23, 0), "1", "B"});
+    EXPECT_THAT(namesInFile(), ElementsAre("A", "B"));
+    list->Job(0).SetStartTime(At(23, 30));
+    EXPECT_THAT(namesInFile(), ElementsAre("B", "A"));
+    list->Delete(1);
+    EXPECT_THAT(namesInFile(), ElementsAre("B"));
+
+    list->BeginUpdate();
+    Add(*list, {1, At(18, 0), At(19, 0), "1", "C"});
+    list->Delete(0);
+    EXPECT_THAT(namesInFile(), ElementsAre("B"));
+    list->EndUpdate();
+    EXPECT_THAT(namesInFile(), ElementsAre("C"));
 }
 
 TEST_F(DvrJobListTest, DeletingAFutureFilterJobRemembersIt) {

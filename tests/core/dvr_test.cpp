@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -252,10 +253,9 @@ TEST_F(DvrTest, AWeeklyJobMissedForThreeWeeksIsReportedOnceAndMovesPastNow) {
 }
 
 TEST_F(DvrTest, StopDuringAGuideUpdateCancelsAtTheNextTickAndEndsOnlyWhenTheThreadReports) {
-    test::FakeGuideSteps guide(calls);
     test::FakeAutoRecordingSteps autoRecording(calls);
     Create();
-    dvr->SetGuide(&guide);
+    dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
     dvr->SetAutoRecording(&autoRecording);
     AddJob(0, "u1", At(20, 0), At(20, 30));
     RunUntil(At(20, 0));
@@ -277,15 +277,31 @@ TEST_F(DvrTest, StopDuringAGuideUpdateCancelsAtTheNextTickAndEndsOnlyWhenTheThre
     EXPECT_THROW(dvr->NotifyEpgEndUpdate(), std::logic_error);
 }
 
+TEST_F(DvrTest, InstallsOnlyAGuideMadeForItself) {
+    Create();
+    const StepCalls otherRecorder;  // any other address stands for another recorder
+    try {
+        dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(
+            calls, reinterpret_cast<const TDVR*>(&otherRecorder)));
+        ADD_FAILURE() << "installed";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Error in TDVR.DvrClasses.SetEpg: not Owner");
+    }
+    EXPECT_EQ(dvr->Epg(), nullptr);
+    dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
+    EXPECT_NE(dvr->Epg(), nullptr);
+}
+
 TEST_F(DvrTest, GuideUpdateJobsWithoutAGuideOrRefusedAreDroppedAndNeverLeaveTheRecorderBusy) {
-    test::FakeGuideSteps guide(calls);
-    guide.startSucceeds = false;
     for (bool withGuide : {false, true}) {
         SCOPED_TRACE(withGuide);
         clock.Set(At(19, 0));
         Create();
-        if (withGuide)
-            dvr->SetGuide(&guide);
+        if (withGuide) {
+            auto guide = std::make_unique<test::FakeGuideSteps>(calls, dvr.get());
+            guide->startSucceeds = false;
+            dvr->SetEpg(std::move(guide));
+        }
         AddJob(0, "u1", At(20, 0), At(20, 30));
         RunUntil(At(20, 0));
         EXPECT_EQ(dvr->State(), DVR_ST_Idle);
@@ -318,6 +334,71 @@ TEST_F(DvrTest, ACancelledCountDownMovesARepeatingJobAndDeletesAOnceJob) {
     EXPECT_EQ(Head().Kind(), kKindDaily);
     EXPECT_DOUBLE_EQ(Head().StartTime(), At(20, 0, 15));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DvrTest, AJobDeletedOrChangedDuringItsCountDownIsDroppedAndNothingStartsEarly) {
+    struct Case {
+        const char* name;
+        const char* flags;
+        std::function<void(TDvrJobList&)> change;
+    };
+    const Case cases[] = {
+        {"only job deleted", "1", [](TDvrJobList& jobs) { jobs.Delete(0); }},
+        {"deleted, a later job waits", "1",
+         [](TDvrJobList& jobs) {
+             jobs.AddJob(5, "1", "Later", At(23, 30), At(22, 0));
+             jobs.Delete(0);
+         }},
+        {"moved to tomorrow", "1",
+         [](TDvrJobList& jobs) { jobs.Job(0).SetStartTime(At(20, 0, 15)); }},
+        {"guide update deleted", "u1", [](TDvrJobList& jobs) { jobs.Delete(0); }},
+    };
+    test::FakeGuideSteps guide(calls);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.calls.clear();
+        clock.Set(At(19, 0));
+        Create();
+        dvr->SetGuide(&guide);
+        AddJob(3, c.flags, At(20, 0), At(21, 0));
+        dialogs.OnShow([&](const platform::MessageRequest&) { c.change(dvr->JobList()); });
+        RunUntil(At(20, 0) + 2 * kOneSecond);
+        dialogs.OnShow({});
+        EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+        EXPECT_TRUE(Only(calls.calls, {"StartRec", "StartUpdate", "ChangeChannel"}).empty());
+        dvr.reset();
+        std::remove(dir_.File("joblist.lst").c_str());
+    }
+}
+
+TEST_F(DvrTest, AFinishedJobDeletedDuringTheRebootCountDownCancelsTheReboot) {
+    power.primaryRunning = false;
+    Create();
+    dvr->Settings.WaitShutdown = 10;
+    AddJob(3, "s1", At(20, 0), At(21, 0));
+    RunUntil(At(20, 30));
+    dialogs.OnShow([&](const platform::MessageRequest&) {
+        dvr->JobList().AddJob(5, "1", "Later", At(23, 30), At(22, 0));
+        dvr->JobList().Delete(0);
+    });
+    RunUntil(At(21, 0) + 2 * kOneSecond);
+    EXPECT_FALSE(calls.Has("PerformPowerAction 5 confirmed"));
+    EXPECT_TRUE(timer.IsActive());
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    ASSERT_EQ(JobCount(), 1);
+    EXPECT_EQ(Head().JobName, "Later");
+}
+
+TEST_F(DvrTest, ACountDownClosedByTheProgramsEndLeavesTheJobAsItWas) {
+    Create();
+    AddJob(3, "4", At(20, 0), At(21, 0));
+    AddJob(5, "1", At(22, 0), At(23, 0));
+    dialogs.Answer(platform::mrNone);
+    RunUntil(At(20, 0));
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_FALSE(calls.Has("StartRec 3"));
+    ASSERT_EQ(JobCount(), 2);
+    EXPECT_DOUBLE_EQ(Head().StartTime(), At(20, 0));
 }
 
 TEST_F(DvrTest, TheCaptureProgramEndingFromOutsideFinishesTheJob) {

@@ -62,6 +62,24 @@ TEST_F(HelperCmosPortsTest, MissingHelperIsReportedOnceAndNothingRuns) {
     EXPECT_NE(env.Errors()[0].find("sudo ./run.sh --install-helper"), std::string::npos);
 }
 
+TEST_F(HelperCmosPortsTest, OpeningNeedsPortsThatAnswer) {
+    Answer(0, "7\n");
+    EXPECT_TRUE(ports.Open());
+    Answer(1, "");  // the helper is there, /dev/port is not
+    EXPECT_FALSE(ports.Open());
+    EXPECT_EQ(runner.CommandLines().back(), "/opt/test/recolino-helper cmos-read 14");
+}
+
+TEST_F(HelperCmosPortsTest, AdministratorRightsNeedPkexec) {
+    test::TempDir dir;
+    const std::string pkexec = dir.File("pkexec");
+    HelperCmosPorts withPkexec{helper, runner, {}, pkexec};
+    EXPECT_FALSE(withPkexec.CanRequestAdministratorRights());
+    test::WriteBytes(pkexec, "#!/bin/sh\n");
+    chmod(pkexec.c_str(), 0755);
+    EXPECT_TRUE(withPkexec.CanRequestAdministratorRights());
+}
+
 TEST_F(HelperCmosPortsTest, InstallingAsksForAdministratorRights) {
     EXPECT_TRUE(ports.InstallDriver());
     EXPECT_TRUE(ports.RemoveDriver());

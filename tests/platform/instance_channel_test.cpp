@@ -6,8 +6,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -15,6 +19,7 @@
 #include <vector>
 
 #include "platform/fake/fake_instance_channel.h"
+#include "platform/linux/instance_frame.h"
 #include "platform/linux/instance_socket.h"
 #include "platform/linux/runtime_folder.h"
 #include "platform/linux/unix_instance_channel.h"
@@ -49,13 +54,27 @@ class SocketWorld : public ChannelWorld {
     }
     InstanceRole Forward(InstanceChannel& later, InstanceChannel& running,
                          const InstanceMessage& message) override {
+        std::atomic<bool> done = false;
         InstanceRole role = InstanceRole::First;
-        std::thread sender([&] { role = later.ClaimOrForward(message); });
-        pollfd watch{running.NotifyDescriptor(), POLLIN, 0};
-        if (::poll(&watch, 1, 5000) == 1)
-            running.ProcessPending();
+        std::thread sender([&] {
+            role = later.ClaimOrForward(message);
+            done = true;
+        });
+        RunUiLoopUntil(running, [&done] { return done.load(); });
         sender.join();
         return role;
+    }
+
+    /// What the running copy's UI loop does: wait on its descriptor (and a short beat for
+    /// the deadlines), take messages in.
+    static void RunUiLoopUntil(InstanceChannel& running, const std::function<bool()>& condition,
+                               int limitMs = 5000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            pollfd watch{running.NotifyDescriptor(), POLLIN, 0};
+            ::poll(&watch, 1, 50);
+            running.ProcessPending();
+        }
     }
 
     UnixInstanceChannelOptions Options() const {
@@ -64,6 +83,7 @@ class SocketWorld : public ChannelWorld {
         options.baseName = InstanceBaseName(":0");
         options.lockTimeoutMs = 200;
         options.answerTimeoutMs = 2000;
+        options.receiveTimeoutMs = 300;
         return options;
     }
 
@@ -101,25 +121,17 @@ class InstanceHandOverTest : public ::testing::TestWithParam<WorldKind> {
     std::unique_ptr<ChannelWorld> world_ = MakeWorld(GetParam());
 };
 
-TEST_P(InstanceHandOverTest, LaterStartsHandOverAndMessagesWaitForTheHandler) {
+TEST_P(InstanceHandOverTest, LaterStartsHandOverTheirMessagesInOrder) {
     auto running = world_->Start();
     ASSERT_EQ(running->ClaimOrForward(kAdd), InstanceRole::First);
+    std::vector<InstanceMessage> received;
+    running->SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
 
     auto later = world_->Start();
     EXPECT_EQ(world_->Forward(*later, *running, kAdd), InstanceRole::Forwarded);
     auto poker = world_->Start();
     EXPECT_EQ(world_->Forward(*poker, *running, kPoke), InstanceRole::Forwarded);
-
-    std::vector<InstanceMessage> received;
-    running->ProcessPending();
-    EXPECT_TRUE(received.empty());
-    running->SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
     EXPECT_EQ(received, (std::vector<InstanceMessage>{kAdd, kPoke}));
-
-    // With the handler in place a message arrives when the UI loop takes it in.
-    auto third = world_->Start();
-    EXPECT_EQ(world_->Forward(*third, *running, kPoke), InstanceRole::Forwarded);
-    EXPECT_EQ(received, (std::vector<InstanceMessage>{kAdd, kPoke, kPoke}));
 }
 
 TEST_P(InstanceHandOverTest, NextStartRunsOnItsOwnOnceTheRunningCopyEnded) {
@@ -128,6 +140,7 @@ TEST_P(InstanceHandOverTest, NextStartRunsOnItsOwnOnceTheRunningCopyEnded) {
     running.reset();
     auto next = world_->Start();
     EXPECT_EQ(next->ClaimOrForward(kAdd), InstanceRole::First);
+    next->SetHandler([](const InstanceMessage&) {});
     auto later = world_->Start();
     EXPECT_EQ(world_->Forward(*later, *next, kAdd), InstanceRole::Forwarded);
 }
@@ -206,16 +219,93 @@ TEST_F(UnixInstanceChannelTest, MessagesOfAnotherUserAreDroppedAndLogged) {
     EXPECT_NE(environment_.Errors()[0].find(std::to_string(::getuid())), std::string::npos);
 }
 
-TEST_F(UnixInstanceChannelTest, EndingRunningCopyLeavesANewerCopysSocketAlone) {
-    auto first = std::make_unique<UnixInstanceChannel>(world_.Options());
-    ASSERT_EQ(first->ClaimOrForward(kAdd), InstanceRole::First);
-    // A newer copy replaced the socket file (as after a takeover of a hung copy).
-    ASSERT_EQ(::unlink(first->SocketPath().c_str()), 0);
-    UnixInstanceChannel newer(world_.Options());
-    ASSERT_EQ(newer.ClaimOrForward(kAdd), InstanceRole::First);
-    first.reset();
+TEST_F(UnixInstanceChannelTest, ASenderIsAnsweredOnlyOnceItsMessageWasCarriedOut) {
+    UnixInstanceChannel running(world_.Options());
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     UnixInstanceChannel later(world_.Options());
-    EXPECT_EQ(world_.Forward(later, newer, kAdd), InstanceRole::Forwarded);
+    std::atomic<bool> answered = false;
+    InstanceRole role = InstanceRole::First;
+    std::thread sender([&] {
+        role = later.ClaimOrForward(kAdd);
+        answered = true;
+    });
+    // Without a handler the message waits, and so does its sender.
+    SocketWorld::RunUiLoopUntil(
+        running, [] { return false; }, 300);
+    EXPECT_FALSE(answered);
+    std::vector<bool> answeredWhileHandled;
+    running.SetHandler([&](const InstanceMessage&) { answeredWhileHandled.push_back(answered); });
+    SocketWorld::RunUiLoopUntil(running, [&answered] { return answered.load(); });
+    sender.join();
+    EXPECT_EQ(role, InstanceRole::Forwarded);
+    EXPECT_EQ(answeredWhileHandled, std::vector<bool>{false});
+}
+
+TEST_F(UnixInstanceChannelTest, ACopyThatDoesNotAnswerOrCannotBeReachedIsNeverReplaced) {
+    UnixInstanceChannelOptions options = world_.Options();
+    options.answerTimeoutMs = 200;
+    UnixInstanceChannel running(options);
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    struct stat socketBefore {};
+    ASSERT_EQ(::stat(running.SocketPath().c_str(), &socketBefore), 0);
+
+    UnixInstanceChannel later(options);  // the running copy's UI thread hangs meanwhile
+    EXPECT_EQ(later.ClaimOrForward(kAdd), InstanceRole::Refused);
+    struct stat socketAfter {};
+    ASSERT_EQ(::stat(running.SocketPath().c_str(), &socketAfter), 0);
+    EXPECT_EQ(socketAfter.st_ino, socketBefore.st_ino);
+
+    ASSERT_EQ(::unlink(running.SocketPath().c_str()), 0);  // reachable no more
+    UnixInstanceChannel next(options);
+    EXPECT_EQ(next.ClaimOrForward(kAdd), InstanceRole::Refused);
+    EXPECT_FALSE(std::filesystem::exists(running.SocketPath()));
+    EXPECT_FALSE(next.RunWhileAlone([] {}));
+}
+
+/// Connects to the running copy and sends raw bytes, as a broken or hostile sender would.
+UniqueFd RawSender(const std::string& socketPath, const std::string& bytes) {
+    UniqueFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    EXPECT_EQ(::connect(fd.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(SendAll(fd.Get(), bytes));
+    SetSocketTimeouts(fd.Get(), 3000);
+    return fd;
+}
+
+TEST_F(UnixInstanceChannelTest, SilentOrBrokenSendersDelayNobodyAndAreDroppedWithTheirReason) {
+    UnixInstanceChannel running(world_.Options());
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    std::vector<InstanceMessage> received;
+    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+
+    std::vector<UniqueFd> silent;
+    for (int i = 0; i < 12; ++i)
+        silent.push_back(RawSender(running.SocketPath(), ""));
+    UniqueFd oversized = RawSender(running.SocketPath(), std::string("\x01\x7f\xff\xff\xff", 5));
+    UniqueFd unknown = RawSender(running.SocketPath(), std::string("\x09\0\0\0\0", 5));
+    // Blocking a little while on each silent sender would outlast the later start's wait.
+    UnixInstanceChannel later(world_.Options());
+    EXPECT_EQ(world_.Forward(later, running, kPoke), InstanceRole::Forwarded);
+    EXPECT_EQ(received, std::vector<InstanceMessage>{kPoke});
+    EXPECT_EQ(ReceiveInstanceAnswer(oversized.Get()), 0);
+    EXPECT_EQ(ReceiveInstanceAnswer(unknown.Get()), 0);
+
+    SocketWorld::RunUiLoopUntil(
+        running, [] { return false; }, 500);  // past the deadline
+    std::string rest;
+    EXPECT_FALSE(ReceiveExact(silent.front().Get(), 1, rest)) << "still open";
+    const auto errors = environment_.Errors();
+    const auto count = [&errors](const char* text) {
+        return std::count_if(errors.begin(), errors.end(), [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("größer als 1048576 Bytes"), 1);
+    EXPECT_EQ(count("unbekannter Art"), 1);
+    EXPECT_EQ(count("kam nicht binnen 300 ms an"), 12);
+    EXPECT_EQ(count("Unvollständige"), 0);
 }
 
 class RuntimeFolderTest : public ::testing::Test {

@@ -69,9 +69,11 @@ TEST_F(SystemdWakeTaskApiTest, ReactivationWritesTimerAndServiceAndArmsTheRtc) {
     EXPECT_EQ(Unit("LINO_Reaktivierung.service"),
               std::string(kUnitMarker) +
                   "\n[Unit]\nDescription=Systemreaktivierung für Aufnahme\n\n"
-                  "[Service]\nType=simple\nWorkingDirectory=/opt/Rec 100%% $x\n"
-                  "Environment=\"RECOLINO_HOME=/home/u/rec\" \"DISPLAY=:0\"\n"
-                  "ExecStart=\"/opt/Rec 100%% $x/recolino\" \"-reactivation\" \"-restart\"\n");
+                  "[Service]\nType=oneshot\n"
+                  "ExecStart=\"systemd-run\" \"--user\" \"--collect\" \"--quiet\" "
+                  "\"--no-block\" \"--working-directory=/opt/Rec 100%% $$x\" "
+                  "\"--setenv=RECOLINO_HOME=/home/u/rec\" \"--setenv=DISPLAY=:0\" "
+                  "\"/opt/Rec 100%% $$x/recolino\" \"-reactivation\" \"-restart\"\n");
     EXPECT_EQ(runner.CommandLines(),
               (std::vector<std::string>{
                   "systemctl --user daemon-reload",

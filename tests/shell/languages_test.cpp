@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/installed_files.h"
+#include "shell/paths.h"
 #include "support/temp_dir.h"
 
 namespace recolino {
@@ -141,12 +143,12 @@ TEST(LanguagesTest, HelpFileChoice) {
         const char* languageFile;
         const char* expected;
     } const cases[] = {
-        {true, true, "language\\German.lng", "Doc/Handbuch.chm"},
-        {true, true, "language/german.lng", "Doc/Handbuch.chm"},
-        {true, true, "", "Doc/Handbuch.chm"},
-        {true, true, "language\\english.lng", "Doc/Manual.chm"},
-        {true, false, "language\\english.lng", "Doc/Handbuch.chm"},
-        {false, true, "language\\German.lng", "Doc/Manual.chm"},
+        {true, true, "language\\German.lng", "Doc/Handbuch.html"},
+        {true, true, "language/german.lng", "Doc/Handbuch.html"},
+        {true, true, "", "Doc/Handbuch.html"},
+        {true, true, "language\\english.lng", "Doc/Manual.html"},
+        {true, false, "language\\english.lng", "Doc/Handbuch.html"},
+        {false, true, "language\\German.lng", "Doc/Manual.html"},
         {false, false, "language\\German.lng", ""},
     };
     for (const Case& c : cases) {
@@ -154,14 +156,53 @@ TEST(LanguagesTest, HelpFileChoice) {
                      (c.manual ? " manual" : ""));
         Files files;
         if (c.handbook) {
-            files.emplace_back("Doc/Handbuch.chm", "chm");
+            files.emplace_back("Doc/Handbuch.html", "chm");
         }
         if (c.manual) {
-            files.emplace_back("Doc/Manual.chm", "chm");
+            files.emplace_back("Doc/Manual.html", "chm");
         }
         Installation installed(files);
         EXPECT_EQ(ChooseHelpFile(c.languageFile, installed.Folder()), c.expected);
     }
+}
+
+/// An installed program whose program folder is the user's data folder.
+class InstalledProgram : public ::testing::Test {
+  protected:
+    InstalledProgram()
+        : previousProgram_(ProgramFolder()), previousInstalled_(InstalledDataFolder()) {
+        SetInstalledDataFolder(installed_.Folder());
+        SetProgramFolder(user_.Path());
+    }
+    ~InstalledProgram() override {
+        SetProgramFolder(previousProgram_);
+        SetInstalledDataFolder(previousInstalled_);
+    }
+
+    Installation installed_{Files{{"language/English.lng", ";English"},
+                                  {"Doc/Handbuch.html", "<html>"},
+                                  {"Doc/Manual.html", "<html>"}}};
+    test::TempDir user_;
+
+  private:
+    std::string previousProgram_;
+    std::string previousInstalled_;
+};
+
+TEST_F(InstalledProgram, TranslationsAndManualComeFromTheInstallation) {
+    EXPECT_EQ(ResolveLanguagePath("language\\english.lng"),
+              installed_.Folder() + "/language/English.lng");
+    EXPECT_EQ(ListLanguages(LanguageBase()).names, (Strings{"English", "Deutsch"}));
+    EXPECT_EQ(ManualPath("language\\english.lng"), installed_.Folder() + "/Doc/Manual.html");
+    EXPECT_EQ(ManualPath(""), installed_.Folder() + "/Doc/Handbuch.html");
+}
+
+TEST_F(InstalledProgram, TheUsersOwnTranslationsWin) {
+    const std::string own = user_.File("language/English.lng");
+    std::filesystem::create_directories(user_.File("language"));
+    test::WriteBytes(own, ";My English\r\n");
+    EXPECT_EQ(ResolveLanguagePath("language\\english.lng"), own);
+    EXPECT_EQ(ListLanguages(LanguageBase()).names, (Strings{"My English", "Deutsch"}));
 }
 
 }  // namespace

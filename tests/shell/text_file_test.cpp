@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/paths.h"
 #include "support/temp_dir.h"
@@ -71,6 +72,15 @@ TEST(TextFileTest, AWindowsFileKeepsItsUmlauts) {
     EXPECT_EQ(ReadTextLines(path), (Lines{";Deutsch", "[Misc]", "DVR.Txt.to=bis", "X=Schließen"}));
 }
 
+TEST(TextFileTest, EachLineIsDecodedOnItsOwn) {
+    // One Windows-1252 line among UTF-8 ones garbles neither the others nor itself.
+    EXPECT_EQ(DecodeText("Gr\xC3\xB6\xC3\x9F"
+                         "e\r\nSchlie\xDF"
+                         "en\r\n\r\nM\xC3\xBC"
+                         "nchen\nK\xF6ln"),
+              "Größe\r\nSchließen\r\n\r\nMünchen\nKöln");
+}
+
 TEST(TextFileTest, FirstLine) {
     test::TempDir dir;
     test::WriteBytes(dir.File("a.lng"), ";English\r\n[Misc]\r\n");
@@ -97,6 +107,44 @@ TEST(TextFileTest, ReplacingAFileLeavesNoTemporaryFileAndKeepsItsMode) {
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(TextFileTest, NewFilesFollowTheUmaskUpTo0644AndRewritesNeverWiden) {
+    struct Case {
+        mode_t umask;
+        mode_t expected;
+    } const cases[] = {{0, 0644}, {022, 0644}, {077, 0600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        test::TempDir dir;
+        const mode_t previous = ::umask(c.umask);
+        const bool written = WriteTextLines(dir.File("joblist.lst"), {"x"}) &&
+                             AppendTextLine(dir.File("Errors.log"), "x");
+        ::umask(previous);
+        ASSERT_TRUE(written);
+        for (const char* name : {"joblist.lst", "Errors.log"}) {
+            struct stat info {};
+            ASSERT_EQ(stat(dir.File(name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, c.expected) << name;
+        }
+    }
+}
+
+TEST(TextFileTest, StaleTemporaryFilesOfGoneWritersAreRemoved) {
+    test::TempDir dir;
+    const std::string path = dir.File("joblist.lst");
+    test::WriteBytes(path, "keep\r\n");
+    // A process id above the kernel's limit never runs; this process's own file is in use.
+    const std::string own = "joblist.lst.tmp" + std::to_string(::getpid()) + "_3";
+    for (const std::string& name :
+         {std::string("joblist.lst.tmp99999999_0"), own, std::string("joblist.lst.tmpx_1"),
+          std::string("lino.ini.tmp99999999_0"), std::string("joblist.lst.bak")}) {
+        test::WriteBytes(dir.File(name), "");
+    }
+    RemoveStaleTemporaryFiles(path);
+    EXPECT_EQ(ListFiles(dir.Path()), (Lines{"joblist.lst", "joblist.lst.bak", own,
+                                            "joblist.lst.tmpx_1", "lino.ini.tmp99999999_0"}));
+    EXPECT_EQ(test::ReadBytes(path), "keep\r\n");
 }
 
 TEST(TextFileTest, AFailedWriteKeepsTheOldFile) {

@@ -75,15 +75,17 @@ class FakeWakeUpSteps : public WakeUpSteps {
 
 class FakeGuideSteps : public GuideSteps {
   public:
-    explicit FakeGuideSteps(StepCalls& calls) : calls_(calls) {}
+    FakeGuideSteps(StepCalls& calls, const TDVR* owner) : calls_(calls), owner_(owner) {}
 
     bool StartUpdate() override;
     void CancelUpdate() override { calls_.Add("CancelUpdate"); }
+    const TDVR* Owner() const override { return owner_; }
 
     bool startSucceeds = true;
 
   private:
     StepCalls& calls_;
+    const TDVR* owner_;
 };
 
 class FakeAutoRecordingSteps : public AutoRecordingSteps {
@@ -100,9 +102,11 @@ class FakeBiosSteps : public BiosSteps {
     TCmosProfiles& CmosProfiles() override { return profiles; }
     void SelectCmosProfile(const std::string& name) override { profiles.SelectedName = name; }
     std::string GetBiosName() override { return biosName; }
+    std::string GetBiosDate() override { return biosDate; }
 
     TCmosProfiles profiles;
     std::string biosName;
+    std::string biosDate;
 };
 
 class FakeAutostartSteps : public AutostartSteps {

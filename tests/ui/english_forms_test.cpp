@@ -7,9 +7,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_cmos_ports.h"
+#include "power/cmos_access.h"
 #include "shell/ini_file.h"
+#include "support/fake_recorder_steps.h"
 #include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
+#include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
 #include "ui/tf_rec_view.h"
 
@@ -49,11 +54,18 @@ void ExpectCaptionsTranslated(const QObject& object, const std::string& form,
 
 TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
     test::QtTestApp();
+    platform::FakeClock clock;
+    platform::FakeCmosPorts ports;
+    TCmosAccess cmos{ports, clock};
+    test::FakeBiosSteps bios;
     IniFile english;
     ASSERT_TRUE(english.Load(std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"));
     const std::function<std::unique_ptr<QWidget>()> forms[] = {
         [] { return std::make_unique<TF_DvrDialog>(); },
         [] { return std::make_unique<TF_RecView>([] { return 0.0; }); },
+        [&] {
+            return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
+        },
     };
     for (const auto& create : forms) {
         const std::unique_ptr<QWidget> form = create();

@@ -1,7 +1,7 @@
-// Lays the main window, the job editor, the catalogue page and the recording view out with a few
-// jobs and checks that no control is squeezed below the size its text needs or overlaps a
-// neighbour. With RECOLINO_SCREENSHOT_DIR set (scripts/screenshot.sh), they are saved there as PNG
-// for a look by eye.
+// Lays the main window, the job editor, the CMOS dialog, the catalogue page and the recording
+// view out with a few jobs and checks that no control is squeezed below the size its text needs
+// or overlaps a neighbour. With RECOLINO_SCREENSHOT_DIR set (scripts/screenshot.sh), they are
+// saved there as PNG for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "platform/fake/fake_cmos_ports.h"
+#include "power/cmos_access.h"
 #include "recdb/rec_db.h"
 #include "ui/broadcast_source.h"
+#include "ui/tf_csgui.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 #include "ui/tf_rec_view.h"
@@ -165,6 +168,31 @@ TEST_F(ScreenshotTest, CataloguePageAndRecordingViewLayOutTheirControls) {
     ExpectTidyLayout(view);
     SaveIfAsked(view, "rec_view.png");
     view.hide();
+}
+
+TEST_F(ScreenshotTest, CmosDialogLaysOutItsControls) {
+    platform::FakeCmosPorts ports;
+    ports.driverInstalled = true;
+    ports.bytes[85] = 14;
+    ports.bytes[86] = 10;
+    ports.bytes[87] = 20;
+    ports.bytes[90] = 4;
+    TCmosAccess cmos(ports, r.clock);
+    r.bios.biosName = "Award Modular BIOS v6.00PG";
+    r.bios.biosDate = "04/27/05";
+    TCmosProfiles& profiles = r.bios.CmosProfiles();
+    profiles.List = BuiltInCmosProfiles();
+    profiles.List[1].Value = "85,86,87,88,123,124,0,0,90,4";
+    ASSERT_TRUE(ParseCmosProfile(profiles.List[1].Value, profiles.Selected));
+    profiles.SelectedName = profiles.List[1].Name;
+
+    TF_CSGUI dialog({r.bios, cmos, r.clock, QtUserPrompts()}, window.get());
+    dialog.show();
+    dialog.findChild<QAbstractButton*>(QStringLiteral("B_currentVals"))->click();
+    QApplication::processEvents();
+    ExpectTidyLayout(dialog);
+    SaveIfAsked(dialog, "cmos_dialog.png");
+    dialog.hide();
 }
 
 }  // namespace

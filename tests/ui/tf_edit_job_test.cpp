@@ -91,8 +91,14 @@ class EditJobTest : public ::testing::Test {
 
     test::UiTestRecorder r;
     std::unique_ptr<TDVR> dvr = r.MakeRecorder();
+    int taskSetUps = 0;
+    bool taskSetUpSucceeds = false;  ///< what the user does in the account dialog
     std::unique_ptr<TF_EditJob> editor =
-        std::make_unique<TF_EditJob>(EditJobContext{*dvr, r.mainSettings, r.bios});
+        std::make_unique<TF_EditJob>(EditJobContext{*dvr, r.mainSettings, r.bios, [this] {
+                                                        ++taskSetUps;
+                                                        r.mainSettings.UseTaskScheduler =
+                                                            taskSetUpSucceeds;
+                                                    }});
     TDvrJob job;  ///< a new, free-standing job
 };
 
@@ -286,8 +292,14 @@ TEST_F(EditJobTest, ReactivationAndBiosAlarmNeedTheirSetUp) {
     r.mainSettings.UseTaskScheduler = false;
     editor->Prepare(job, false);
     Box("ChkB_Reactivate")->click();
+    EXPECT_EQ(taskSetUps, 1) << "the account dialog opens";
     EXPECT_FALSE(Box("ChkB_Reactivate")->isChecked());
     EXPECT_FALSE(Box("ChkB_Restart")->isEnabled());
+    taskSetUpSucceeds = true;
+    Box("ChkB_Reactivate")->click();
+    EXPECT_EQ(taskSetUps, 2);
+    EXPECT_TRUE(Box("ChkB_Reactivate")->isChecked());
+    EXPECT_TRUE(Box("ChkB_Restart")->isEnabled());
 
     Box("ChkB_BIOS")->click();
     EXPECT_FALSE(Box("ChkB_BIOS")->isChecked()) << "no CMOS profile chosen";

@@ -89,7 +89,7 @@ TEST_F(MainWindowRecDbTest, ARecordingRunOnTheFakesLeavesOneCatalogueRow) {
     Open();
     ASSERT_TRUE(PageVisible());
     OneBroadcastGuide guide;
-    window->SetGuide(&guide);
+    window->SetRecordingGuide(&guide);
     TDVR& dvr = window->Dvr();
     dvr.Settings.CaptureFileMask = "$jobname.avi";
     dvr.Channels.SetChannel(1, "ARD");

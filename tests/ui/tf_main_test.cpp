@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -124,6 +125,43 @@ TEST_F(MainWindowTest, EditedCaptionRenamesTheJob) {
     window->UpdateJobListView();
     Find<QTreeWidget>("LV_JobList")->topLevelItem(0)->setText(0, QStringLiteral("Neu"));
     EXPECT_EQ(Jobs().Job(0).JobName, "Neu");
+}
+
+TEST_F(MainWindowTest, RenamingAndDeletingReachTheJobFileAtOnce) {
+    Open();
+    AddJob(1, "1", At(20, 0), At(21, 0), "Alt");
+    AddJob(1, "1", At(22, 0), At(23, 0), "Zwei");
+    window->UpdateJobListView();
+    Find<QTreeWidget>("LV_JobList")->topLevelItem(0)->setText(0, QStringLiteral("Neu\nTeil"));
+    EXPECT_EQ(Jobs().Job(0).JobName, "Neu Teil");
+    EXPECT_NE(test::ReadBytes(Jobs().FileName()).find(";Neu Teil;"), std::string::npos);
+    SelectRow(1);
+    Find<QPushButton>("B_DelJob")->click();
+    ASSERT_EQ(Jobs().Count(), 1);
+    EXPECT_EQ(test::ReadBytes(Jobs().FileName()).find("Zwei"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, TheManualEntryWithoutAManualSaysSo) {
+    Open();
+    r.dialogs.ClearRequests();
+    window->MI_ManualClick();
+    ASSERT_EQ(r.dialogs.Requests().size(), 1u);
+    EXPECT_EQ(r.dialogs.Requests()[0].text, "Es ist kein Handbuch installiert.");
+}
+
+TEST_F(MainWindowTest, TheTaskSchedulerEntryOpensItsAccountDialog) {
+    Open();
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
+            modal->close();
+        }
+    });
+    QAction* entry = Find<QAction>("MI_TaskPlanerSetup");
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(shown, QStringLiteral("F_TSGUI"));
 }
 
 struct QuickCase {
@@ -390,6 +428,20 @@ TEST_F(MainWindowTest, CloseDownStoresTheColumnsBeforeTheRecorderWritesTheJobs) 
     EXPECT_NE(ini.find("LvJobListColumns=20;"), std::string::npos) << ini;
     EXPECT_NE(ini.find("[DVR_SETUP]"), std::string::npos);
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")).find(";Film;"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, BiosSetupEntryOpensTheCmosDialogOverTheWindow) {
+    std::vector<QWidget*> openedOver;
+    MainWindowContext context{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()};
+    context.openCmosSetup = [&](QWidget& parent) { openedOver.push_back(&parent); };
+    window = std::make_unique<TF_Main>(std::move(context), r.MakeRecorder());
+    window->CreateEvent();
+
+    QAction* entry = Find<QAction>("MI_BIOSSetup");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(openedOver, std::vector<QWidget*>{window.get()});
 }
 
 }  // namespace

@@ -31,11 +31,13 @@ bool FakeCmosPorts::Write(int address, std::uint8_t value) {
 }
 
 bool FakeCmosPorts::InstallDriver() {
+    ++installCalls;
     driverInstalled = installSucceeds;
     return installSucceeds;
 }
 
 bool FakeCmosPorts::RemoveDriver() {
+    ++removeCalls;
     driverInstalled = false;
     return true;
 }

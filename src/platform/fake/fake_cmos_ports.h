@@ -19,11 +19,15 @@ class FakeCmosPorts : public CmosPorts {
     bool IsDriverInstalled() override { return driverInstalled; }
     bool InstallDriver() override;
     bool RemoveDriver() override;
+    bool CanRequestAdministratorRights() override { return canRequestRights; }
 
     std::array<std::uint8_t, 128> bytes{};
     bool opens = true;  ///< what Open answers
     bool driverInstalled = false;
     bool installSucceeds = true;
+    bool canRequestRights = true;
+    int installCalls = 0;
+    int removeCalls = 0;
     std::set<int> failingAddresses;  ///< reads and writes there fail
 
     int openCalls = 0;

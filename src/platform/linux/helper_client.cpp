@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "shell/log.h"
 #include "shell/strings.h"
@@ -48,6 +49,19 @@ bool HasRawIoCapability(const std::string& path) {
         return false;
     }
     return (LittleEndian32(&data[4]) >> kCapSysRawio) & 1u;
+}
+
+bool IsExecutableOnPath(const std::string& program) {
+    if (program.find('/') != std::string::npos) {
+        return access(program.c_str(), X_OK) == 0;
+    }
+    const char* path = std::getenv("PATH");
+    for (const std::string& folder : Split(path != nullptr ? path : "", ':')) {
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RunAsAdministrator(CommandRunner& runner, std::vector<std::string> arguments,

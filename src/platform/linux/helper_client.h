@@ -45,6 +45,9 @@ class HelperClient {
 /// Whether the file's capability set (security.capability) holds CAP_SYS_RAWIO as permitted.
 bool HasRawIoCapability(const std::string& path);
 
+/// Whether a program name (looked up on PATH) or path names an executable file.
+bool IsExecutableOnPath(const std::string& program);
+
 /// Runs an installer command through pkexec, which asks for an administrator's password;
 /// true on success. A refused or cancelled authentication is logged as such.
 bool RunAsAdministrator(CommandRunner& runner, std::vector<std::string> arguments,

@@ -5,12 +5,23 @@
 
 namespace recolino::platform {
 
+namespace {
+
+/// Read once on opening to see that the ports answer; the first byte after the clock's
+/// registers, so the read disturbs nothing.
+constexpr int kProbeAddress = kFirstWritableCmosAddress;
+
+}  // namespace
+
 HelperCmosPorts::HelperCmosPorts(HelperClient& helper, CommandRunner& runner,
-                                 HelperInstallFiles files)
-    : helper_(helper), runner_(runner), files_(std::move(files)) {}
+                                 HelperInstallFiles files, std::string pkexecPath)
+    : helper_(helper),
+      runner_(runner),
+      files_(std::move(files)),
+      pkexecPath_(std::move(pkexecPath)) {}
 
 bool HelperCmosPorts::Open() {
-    return helper_.CheckInstalled();
+    return helper_.CheckInstalled() && Read(kProbeAddress).has_value();
 }
 
 bool HelperCmosPorts::Close() {
@@ -43,12 +54,16 @@ bool HelperCmosPorts::IsDriverInstalled() {
 
 bool HelperCmosPorts::InstallDriver() {
     return RunAsAdministrator(runner_, {files_.installScript, "install", files_.builtHelper},
-                              "Installing recolino-helper");
+                              "Installing recolino-helper", pkexecPath_);
 }
 
 bool HelperCmosPorts::RemoveDriver() {
-    return RunAsAdministrator(runner_, {files_.installScript, "remove"},
-                              "Removing recolino-helper");
+    return RunAsAdministrator(runner_, {files_.installScript, "remove"}, "Removing recolino-helper",
+                              pkexecPath_);
+}
+
+bool HelperCmosPorts::CanRequestAdministratorRights() {
+    return IsExecutableOnPath(pkexecPath_);
 }
 
 }  // namespace recolino::platform

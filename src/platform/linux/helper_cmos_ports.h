@@ -15,10 +15,12 @@ struct HelperInstallFiles {
 
 /// CMOS ports through recolino-helper, which writes the index port 0x70 and reads or writes
 /// the data port 0x71 of /dev/port in one run. "Driver installed" means the helper is
-/// installed with its capability.
+/// installed with its capability; opening also needs the ports to answer (a container or a
+/// kernel without /dev/port has none).
 class HelperCmosPorts : public CmosPorts {
   public:
-    HelperCmosPorts(HelperClient& helper, CommandRunner& runner, HelperInstallFiles files);
+    HelperCmosPorts(HelperClient& helper, CommandRunner& runner, HelperInstallFiles files,
+                    std::string pkexecPath = "pkexec");
 
     bool Open() override;
     bool Close() override;
@@ -27,11 +29,13 @@ class HelperCmosPorts : public CmosPorts {
     bool IsDriverInstalled() override;
     bool InstallDriver() override;
     bool RemoveDriver() override;
+    bool CanRequestAdministratorRights() override;
 
   private:
     HelperClient& helper_;
     CommandRunner& runner_;
     HelperInstallFiles files_;
+    std::string pkexecPath_;
 };
 
 }  // namespace recolino::platform

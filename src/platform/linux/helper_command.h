@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cmos_ports.h"
+
 namespace recolino::platform {
 
 /// Where the install script puts the privileged helper; the polkit policy names this path.
@@ -24,10 +26,6 @@ struct HelperCommand {
 
     bool operator==(const HelperCommand&) const = default;
 };
-
-/// The first CMOS address the helper writes: 0..13 are the clock and its status registers,
-/// which belong to the kernel.
-inline constexpr int kFirstWritableCmosAddress = 14;
 
 /// Reads the helper's arguments (without the program name) strictly: exact argument counts,
 /// plain decimal numbers without sign or leading zeros, in range. Nothing for anything else.

@@ -13,7 +13,7 @@ void AppendBigEndian(std::string& bytes, std::uint32_t value) {
         bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
 }
 
-std::uint32_t ReadBigEndian(const std::string& bytes, std::size_t offset) {
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
         value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
@@ -33,18 +33,22 @@ std::string EncodeInstanceFrame(const InstanceMessage& message) {
     return bytes + message.text;
 }
 
-std::optional<InstanceMessage> ReceiveInstanceFrame(int fd) {
-    std::string header;
-    if (!ReceiveExact(fd, kInstanceFrameHeaderSize, header))
-        return std::nullopt;
-    const auto kind = static_cast<unsigned char>(header[0]);
-    const std::uint32_t length = ReadBigEndian(header, 1);
-    if (!IsKnownKind(kind) || length > kMaxInstancePayload)
-        return std::nullopt;
-    InstanceMessage message{static_cast<InstanceMessageKind>(kind), {}};
-    if (!ReceiveExact(fd, length, message.text))
-        return std::nullopt;
-    return message;
+FrameState ParseInstanceFrame(std::string_view bytes, InstanceMessage& message) {
+    if (bytes.empty())
+        return FrameState::Incomplete;
+    const auto kind = static_cast<unsigned char>(bytes[0]);
+    if (!IsKnownKind(kind))
+        return FrameState::UnknownKind;
+    if (bytes.size() < kInstanceFrameHeaderSize)
+        return FrameState::Incomplete;
+    const std::uint32_t length = ReadBigEndian(bytes, 1);
+    if (length > kMaxInstancePayload)
+        return FrameState::TooLarge;
+    if (bytes.size() < kInstanceFrameHeaderSize + length)
+        return FrameState::Incomplete;
+    message = {static_cast<InstanceMessageKind>(kind),
+               std::string(bytes.substr(kInstanceFrameHeaderSize, length))};
+    return FrameState::Complete;
 }
 
 std::string EncodeInstanceAnswer(int answer) {

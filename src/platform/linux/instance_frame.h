@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/instance_channel.h"
 
@@ -15,8 +15,15 @@ inline constexpr std::size_t kInstanceFrameHeaderSize = 5;
 inline constexpr std::size_t kMaxInstancePayload = 1u << 20;
 
 std::string EncodeInstanceFrame(const InstanceMessage& message);
-/// Reads one frame; nothing when the stream ends early, times out, or the header is invalid.
-std::optional<InstanceMessage> ReceiveInstanceFrame(int fd);
+
+/// What the bytes received so far on a connection hold.
+enum class FrameState {
+    Incomplete,   ///< more bytes are needed
+    Complete,     ///< one whole frame; message is filled
+    UnknownKind,  ///< the first byte names no message kind
+    TooLarge,     ///< the announced payload is longer than kMaxInstancePayload
+};
+FrameState ParseInstanceFrame(std::string_view bytes, InstanceMessage& message);
 
 std::string EncodeInstanceAnswer(int answer);
 /// The peer's answer; 0 when none arrives.

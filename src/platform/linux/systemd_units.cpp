@@ -1,6 +1,7 @@
 #include "platform/linux/systemd_units.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "shell/date_time.h"
 #include "shell/paths.h"
@@ -49,17 +50,6 @@ std::string DoubleQuoted(std::string_view text) {
     return quoted + "\"";
 }
 
-std::optional<std::string> EnvironmentLine(const EnvironmentList& environment) {
-    std::string line;
-    for (const auto& [name, value] : environment) {
-        if (HasControlCharacter(name) || HasControlCharacter(value)) {
-            return std::nullopt;
-        }
-        line += " " + DoubleQuoted(EscapeSpecifiers(name + "=" + value));
-    }
-    return line.empty() ? "" : "Environment=" + line.substr(1) + "\n";
-}
-
 /// One word of ExecStart=, quoted so systemd passes it on unchanged; nothing when it holds a
 /// control character. systemd expands "%" specifiers in every word and "$" variables in the
 /// arguments, not in the program path.
@@ -71,22 +61,36 @@ std::optional<std::string> QuoteExecWord(std::string_view word, bool isProgram) 
     return DoubleQuoted(isProgram ? escaped : ReplaceAll(escaped, "$", "$$"));
 }
 
-std::optional<std::string> ExecLine(std::string_view program, std::string_view parameters) {
-    std::optional<std::string> line = QuoteExecWord(program, true);
+/// The recorder runs for hours: started inside this service it would keep the service active,
+/// and the timer's next run would start nothing. So the service only hands the start to a
+/// transient unit of its own (systemd-run) and ends at once.
+std::vector<std::string> ExecWords(std::string_view program, std::string_view parameters,
+                                   std::string_view folder, const EnvironmentList& environment) {
+    std::vector<std::string> words = {"systemd-run", "--user",
+                                      "--collect",   "--quiet",
+                                      "--no-block",  "--working-directory=" + std::string(folder)};
+    for (const auto& [name, value] : environment) {
+        words.push_back("--setenv=" + name + "=" + value);
+    }
+    words.emplace_back(program);
     for (const std::string& word : Split(Trim(parameters), ' ')) {
-        if (word.empty()) {
-            continue;
+        if (!word.empty()) {
+            words.push_back(word);
         }
-        const std::optional<std::string> quoted = QuoteExecWord(word, false);
-        if (!line || !quoted) {
+    }
+    return words;
+}
+
+std::optional<std::string> ExecLine(const std::vector<std::string>& words) {
+    std::string line = "ExecStart=";
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::optional<std::string> quoted = QuoteExecWord(words[i], i == 0);
+        if (!quoted) {
             return std::nullopt;
         }
-        *line += " " + *quoted;
+        line += (i == 0 ? "" : " ") + *quoted;
     }
-    if (!line) {
-        return std::nullopt;
-    }
-    return "ExecStart=" + *line + "\n";
+    return line + "\n";
 }
 
 }  // namespace
@@ -115,15 +119,14 @@ std::string OnCalendarValue(double wakeUp, std::string_view timeZone) {
 
 std::optional<std::string> ServiceUnitText(const WakeTask& task, std::string_view program,
                                            const EnvironmentList& environment) {
-    const std::optional<std::string> exec = ExecLine(program, task.Parameters);
-    const std::optional<std::string> environmentLine = EnvironmentLine(environment);
     const std::string folder = ExtractFileDir(program);
-    if (!exec || !environmentLine || HasControlCharacter(folder)) {
+    const std::optional<std::string> exec =
+        ExecLine(ExecWords(program, task.Parameters, folder, environment));
+    if (!exec) {
         return std::nullopt;
     }
     return std::string(kUnitMarker) + "\n[Unit]\nDescription=" + SingleLine(task.Comment) +
-           "\n\n[Service]\nType=simple\nWorkingDirectory=" + EscapeSpecifiers(folder) + "\n" +
-           *environmentLine + *exec;
+           "\n\n[Service]\nType=oneshot\n" + *exec;
 }
 
 std::string TimerUnitText(const WakeTask& task, std::string_view serviceName,

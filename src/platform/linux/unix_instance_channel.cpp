@@ -1,6 +1,7 @@
 #include "platform/linux/unix_instance_channel.h"
 
 #include <fcntl.h>
+#include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -59,6 +60,14 @@ LockResult LockWithin(int fd, int timeoutMs) {
 }
 
 /// Releases the start lock when the claim ends, whichever way it ends.
+/// Adds a descriptor to an epoll set, to wake the UI loop when it becomes readable.
+bool Watch(int poller, int fd) {
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = fd;
+    return ::epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event) == 0;
+}
+
 class LockRelease {
   public:
     explicit LockRelease(int lockFd) : lockFd_(lockFd) {}
@@ -84,6 +93,7 @@ UnixInstanceChannel::~UnixInstanceChannel() {
     const bool locked = LockWithin(lock_.Get(), options_.lockTimeoutMs) == LockResult::Locked;
     listener_.Reset();
     RemoveOwnSocket();
+    running_.Reset();  // last: until the socket is gone no later start may take over
     if (locked)
         ::flock(lock_.Get(), LOCK_UN);
 }
@@ -95,6 +105,12 @@ InstanceRole UnixInstanceChannel::ClaimOrForward(const InstanceMessage& message)
     const UniqueFd connection = ConnectToRunningCopy();
     if (connection.Valid())
         return Forward(connection.Get(), message);
+    if (!TakeRunningLock()) {
+        // A copy runs but takes no connection: never a second recorder beside it.
+        LogError(TL("LogError.Instance.CopyUnreachable",
+                    "Die laufende Recolino-Instanz ist nicht erreichbar"));
+        return InstanceRole::Refused;
+    }
     Listen();
     return InstanceRole::First;
 }
@@ -103,7 +119,7 @@ bool UnixInstanceChannel::RunWhileAlone(const std::function<void()>& work) {
     if (!AcquireLock())
         return false;
     LockRelease release(lock_.Get());
-    if (listener_.Valid() || ConnectToRunningCopy().Valid())
+    if (listener_.Valid() || ConnectToRunningCopy().Valid() || CopyRuns())
         return false;
     work();
     return true;
@@ -118,6 +134,33 @@ bool UnixInstanceChannel::AcquireLock() {
     if (result == LockResult::Failed)
         throw std::runtime_error("cannot lock " + LockPath() + ": " + ErrnoText());
     return result == LockResult::Locked;
+}
+
+namespace {
+
+UniqueFd OpenRunningLockFile(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.Valid())
+        throw std::runtime_error("cannot open " + path + ": " + ErrnoText());
+    return fd;
+}
+
+}  // namespace
+
+bool UnixInstanceChannel::TakeRunningLock() {
+    UniqueFd fd = OpenRunningLockFile(RunningPath());
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    running_ = std::move(fd);
+    return true;
+}
+
+bool UnixInstanceChannel::CopyRuns() const {
+    const UniqueFd fd = OpenRunningLockFile(RunningPath());
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return true;
+    ::flock(fd.Get(), LOCK_UN);
+    return false;
 }
 
 UniqueFd UnixInstanceChannel::ConnectToRunningCopy() const {
@@ -148,11 +191,15 @@ void UnixInstanceChannel::Listen() {
         ::chmod(path.c_str(), 0600) != 0 || ::listen(fd.Get(), kListenBacklog) != 0 ||
         ::fcntl(fd.Get(), F_SETFL, O_NONBLOCK) != 0)
         throw std::runtime_error("cannot listen on " + path + ": " + ErrnoText());
+    UniqueFd poller(::epoll_create1(EPOLL_CLOEXEC));
+    if (!poller.Valid() || !Watch(poller.Get(), fd.Get()))
+        throw std::runtime_error("cannot watch " + path + ": " + ErrnoText());
     struct stat info {};
     ::stat(path.c_str(), &info);
     socketDevice_ = info.st_dev;
     socketInode_ = info.st_ino;
     listener_ = std::move(fd);
+    poller_ = std::move(poller);
 }
 
 void UnixInstanceChannel::RemoveOwnSocket() {
@@ -164,46 +211,110 @@ void UnixInstanceChannel::RemoveOwnSocket() {
         ::unlink(path.c_str());
 }
 
+void UnixInstanceChannel::ProcessPending() {
+    if (!listener_.Valid())
+        return;
+    // The set only wakes the UI loop; every connection is looked at below.
+    epoll_event events[kListenBacklog];
+    ::epoll_wait(poller_.Get(), events, kListenBacklog, 0);
+    AcceptConnections();
+    ReadConnections();
+    Deliver();
+}
+
+void UnixInstanceChannel::AcceptConnections() {
+    for (;;) {
+        UniqueFd connection(
+            ::accept4(listener_.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+        if (!connection.Valid() && errno == EINTR)
+            continue;
+        if (!connection.Valid())
+            return;
+        const long uid = PeerUid(connection.Get());
+        if (uid != options_.expectedUid) {
+            LogError(FormatText(TL("LogError.Instance.ForeignUser",
+                                   "Nachricht eines fremden Benutzers (uid %s) verworfen"),
+                                {std::to_string(uid)}));
+            continue;
+        }
+        if (!Watch(poller_.Get(), connection.Get()))
+            continue;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(options_.receiveTimeoutMs);
+        incoming_.push_back({std::move(connection), {}, deadline});
+    }
+}
+
+void UnixInstanceChannel::ReadConnections() {
+    std::erase_if(incoming_, [this](Incoming& incoming) {
+        if (!ReadMore(incoming))
+            return true;
+        if (Clock::now() < incoming.deadline)
+            return false;
+        LogError(FormatText(TL("LogError.Instance.MessageTimedOut",
+                               "Nachricht an die laufende Instanz kam nicht binnen %s ms an "
+                               "- Verbindung geschlossen"),
+                            {std::to_string(options_.receiveTimeoutMs)}));
+        return true;
+    });
+}
+
+bool UnixInstanceChannel::ReadMore(Incoming& incoming) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::recv(incoming.connection.Get(), buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        if (got <= 0) {
+            LogError(TL("LogError.Instance.BadMessage",
+                        "Unvollständige Nachricht an die laufende Instanz verworfen"));
+            return false;
+        }
+        incoming.bytes.append(buffer, static_cast<std::size_t>(got));
+        InstanceMessage message;
+        switch (ParseInstanceFrame(incoming.bytes, message)) {
+            case FrameState::Incomplete:
+                continue;
+            case FrameState::Complete:
+                ::epoll_ctl(poller_.Get(), EPOLL_CTL_DEL, incoming.connection.Get(), nullptr);
+                queue_.push_back({std::move(message), std::move(incoming.connection)});
+                return false;
+            case FrameState::UnknownKind:
+                Refuse(incoming, TL("LogError.Instance.UnknownKind",
+                                    "Nachricht unbekannter Art an die laufende Instanz verworfen"));
+                return false;
+            case FrameState::TooLarge:
+                Refuse(incoming,
+                       FormatText(TL("LogError.Instance.MessageTooLarge",
+                                     "Nachricht an die laufende Instanz ist größer als %s "
+                                     "Bytes - verworfen"),
+                                  {std::to_string(kMaxInstancePayload)}));
+                return false;
+        }
+    }
+}
+
+void UnixInstanceChannel::Refuse(Incoming& incoming, const std::string& reason) const {
+    LogError(reason);
+    SendAll(incoming.connection.Get(), EncodeInstanceAnswer(0));
+}
+
 void UnixInstanceChannel::SetHandler(Handler handler) {
     handler_ = std::move(handler);
     Deliver();
 }
 
-void UnixInstanceChannel::ProcessPending() {
-    if (!listener_.Valid())
-        return;
-    for (;;) {
-        UniqueFd connection(::accept4(listener_.Get(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (!connection.Valid() && errno == EINTR)
-            continue;
-        if (!connection.Valid())
-            break;
-        TakeMessage(connection.Get());
-    }
-    Deliver();
-}
-
-void UnixInstanceChannel::TakeMessage(int connection) {
-    const long uid = PeerUid(connection);
-    if (uid != options_.expectedUid) {
-        LogError(FormatText(TL("LogError.Instance.ForeignUser",
-                               "Nachricht eines fremden Benutzers (uid %s) verworfen"),
-                            {std::to_string(uid)}));
-        return;
-    }
-    SetSocketTimeouts(connection, options_.receiveTimeoutMs);
-    auto message = ReceiveInstanceFrame(connection);
-    if (!message) {
-        LogError(TL("LogError.Instance.BadMessage",
-                    "Unvollständige Nachricht an die laufende Instanz verworfen"));
-        return;
-    }
-    SendAll(connection, EncodeInstanceAnswer(kAnswerTaken));
-    queue_.push_back(std::move(*message));
-}
-
 void UnixInstanceChannel::Deliver() {
-    DeliverQueued(queue_, handler_);
+    while (handler_ && !queue_.empty()) {
+        Waiting waiting = std::move(queue_.front());
+        queue_.pop_front();
+        // Read anew and called through a copy: the handler may install another one.
+        const Handler current = handler_;
+        current(waiting.message);
+        // Only now: the sender is told once its message was carried out (and saved).
+        SendAll(waiting.connection.Get(), EncodeInstanceAnswer(kAnswerTaken));
+    }
 }
 
 }  // namespace recolino::platform

@@ -2,8 +2,10 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/instance_channel.h"
 #include "platform/linux/instance_socket.h"
@@ -11,19 +13,27 @@
 namespace recolino::platform {
 
 struct UnixInstanceChannelOptions {
-    std::string folder;           ///< private folder of the lock and socket (PrivateRuntimeFolder)
-    std::string baseName;         ///< per user and display (InstanceBaseName)
-    int lockTimeoutMs = 5000;     ///< a later start gives up on the start lock after this
-    int answerTimeoutMs = 10000;  ///< a later start waits this long for the running copy
-    int receiveTimeoutMs = 1000;  ///< the running copy waits this long for a sender's message
+    std::string folder;        ///< private folder of the lock and socket (PrivateRuntimeFolder)
+    std::string baseName;      ///< per user and display (InstanceBaseName)
+    int lockTimeoutMs = 5000;  ///< a later start gives up on the start lock after this
+    /// A later start waits this long for the running copy to carry its message out; longer
+    /// than the self-closing error boxes a command may show (20 s).
+    int answerTimeoutMs = 60000;
+    int receiveTimeoutMs = 1000;  ///< a sender's whole message must arrive within this
     long expectedUid = -1;        ///< peers of any other uid are dropped; -1: this process's
 };
 
 /// The single-instance channel of a Linux desktop: an exclusive flock on "<base>.lock" orders
-/// the starts, a Unix stream socket "<base>.sock" receives the later starts' messages. Under the
-/// lock a start either reaches a listening copy and forwards, or (nothing listening, or a stale
+/// the starts, a Unix stream socket "<base>.sock" receives the later starts' messages, and the
+/// running copy holds a flock on "<base>.running" for its whole life. Under the start lock a
+/// start either reaches a listening copy and forwards, or (nothing listening, or a stale
 /// socket left by a crash) binds the socket itself; the lock is released only after that, so a
-/// later start never misses a copy that is just starting.
+/// later start never misses a copy that is just starting. A copy that runs but cannot be
+/// reached (its socket gone, its backlog full) is never replaced: the later start is refused.
+///
+/// The running copy never blocks on a sender: connections are read without blocking as bytes
+/// arrive, each within its own deadline, and a sender is answered only after the handler has
+/// carried its message out.
 class UnixInstanceChannel : public InstanceChannel {
   public:
     explicit UnixInstanceChannel(UnixInstanceChannelOptions options);
@@ -35,28 +45,57 @@ class UnixInstanceChannel : public InstanceChannel {
     InstanceRole ClaimOrForward(const InstanceMessage& message) override;
     bool RunWhileAlone(const std::function<void()>& work) override;
     void SetHandler(Handler handler) override;
-    int NotifyDescriptor() const override { return listener_.Get(); }
+    /// An epoll set of the listener and the connections being read.
+    int NotifyDescriptor() const override { return poller_.Get(); }
     void ProcessPending() override;
 
     std::string LockPath() const { return options_.folder + "/" + options_.baseName + ".lock"; }
     std::string SocketPath() const { return options_.folder + "/" + options_.baseName + ".sock"; }
+    std::string RunningPath() const {
+        return options_.folder + "/" + options_.baseName + ".running";
+    }
 
   private:
+    using Clock = std::chrono::steady_clock;
+    /// A connection whose message is still arriving.
+    struct Incoming {
+        UniqueFd connection;
+        std::string bytes;
+        Clock::time_point deadline;
+    };
+    /// A message taken in; its sender waits for the answer.
+    struct Waiting {
+        InstanceMessage message;
+        UniqueFd connection;
+    };
+
     /// Opens the lock file when needed and takes the lock; false when the time limit passed.
     bool AcquireLock();
     UniqueFd ConnectToRunningCopy() const;
     InstanceRole Forward(int connection, const InstanceMessage& message) const;
+    /// Takes the lock only a running copy holds; false when another copy holds it.
+    bool TakeRunningLock();
+    /// A copy holds the running lock (this one or another).
+    bool CopyRuns() const;
     void Listen();
     void RemoveOwnSocket();
-    void TakeMessage(int connection);
+    void AcceptConnections();
+    /// Reads what arrived; false when the connection is done with (taken in or dropped).
+    bool ReadMore(Incoming& incoming);
+    /// Drops a connection whose message is refused: logged, answered 0.
+    void Refuse(Incoming& incoming, const std::string& reason) const;
+    void ReadConnections();
     void Deliver();
 
     UnixInstanceChannelOptions options_;
     UniqueFd lock_;
+    UniqueFd running_;
     UniqueFd listener_;
+    UniqueFd poller_;
     dev_t socketDevice_ = 0;
     ino_t socketInode_ = 0;
-    std::deque<InstanceMessage> queue_;
+    std::vector<Incoming> incoming_;
+    std::deque<Waiting> queue_;
     Handler handler_;
 };
 

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 
 #include "shell/log.h"
+#include "shell/translator.h"
 
 namespace recolino::platform {
 
@@ -22,7 +23,9 @@ int CountError(Display*, XErrorEvent*) {
 X11Connection::X11Connection(const std::string& displayName)
     : display_(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {
     if (display_ == nullptr) {
-        LogError("No X display: outside program windows and keys cannot be reached");
+        LogError(TL("LogError.NoXDisplay",
+                    "Kein X-Display: Fenster und Tasten anderer "
+                    "Programme sind nicht erreichbar"));
     }
 }
 

@@ -1,0 +1,231 @@
+#include "epg/epg.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/dvr.h"
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "core/odbc_init_error.h"
+#include "epg/db_utilities.h"
+#include "epg/sql_literals.h"
+#include "platform/clock.h"
+#include "shell/numbers.h"
+#include "shell/paths.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+constexpr const char* kCreateGuideTable =
+    "CREATE TABLE TvProgram(ChannelName string(50),StartDate date,StartTime time,"
+    "Duration integer,Title string,Description memo)";
+constexpr int kDefaultMinutes = 120;  ///< a broadcast without a usable length
+
+/// The first blank-separated word of the trimmed text as minutes; 120 when that is 0 or none.
+int DurationMinutes(const std::string& text) {
+    const std::string trimmed = Trim(text);
+    const int minutes = StrToIntDef(trimmed.substr(0, trimmed.find(' ')), 0);
+    return minutes == 0 ? kDefaultMinutes : minutes;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string sql;
+    for (const std::string& line : lines)
+        sql += line + "\n";
+    return sql;
+}
+
+}  // namespace
+
+std::string ChannelLikePattern(std::string_view name) {
+    std::string pattern(name);
+    std::replace_if(
+        pattern.begin(), pattern.end(),
+        [](char c) { return std::string_view(" :.-;!()$#/").find(c) != std::string_view::npos; },
+        '*');
+    return SqlLikePattern(pattern + "*");
+}
+
+TEPG::TEPG(TDVR* owner, bool createIfMissing, const std::string& file, EpgServices services)
+    : owner_(owner), services_(services) {
+    try {
+        OpenDatabase(file, createIfMissing);
+        ReadOwnerSettings();
+    } catch (const std::exception&) {
+        throw EOdbcInitError(
+            TL("Dvr.Error.OdbcInitEpg", "Fehler bei DB-Treiber Initialisierung (EPG)"));
+    }
+    worker_ = std::thread([this] { Execute(); });
+}
+
+TEPG::~TEPG() {
+    StopWorker();
+}
+
+void TEPG::CreateDatabase(const std::string& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    CreateAccessDatabase("EPG-DataBase", "EPG-DataBase created by Recolino", file);
+    DbConnection(file, DbAccess::ReadWrite).Execute(kCreateGuideTable);
+}
+
+void TEPG::OpenDatabase(const std::string& file, bool createIfMissing) {
+    SetDatabaseFile(file);
+    if (createIfMissing && !FileExists(dbFile_))
+        CreateDatabase(dbFile_);
+    std::lock_guard<std::mutex> lock(dbLock_);
+    Connection();  // proves the file opens
+}
+
+void TEPG::SetDatabaseFile(const std::string& file) {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    if (batchOpen_)
+        db_->CommitBatch();
+    batchOpen_ = false;
+    db_.reset();
+    dbFile_ = ResolvePath(file);
+}
+
+int TEPG::SecondsLeft() {
+    const TDateTime stop = updateStop_;
+    if (!updating_ || stop == 0)
+        return 0;
+    return static_cast<int>(RoundHalfAway((stop - Now()) / kOneSecond));
+}
+
+void TEPG::CompactDatabase() {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    db_.reset();  // the next statement opens the compacted file
+    CompactAccessDatabase(dbFile_);
+}
+
+TDateTime TEPG::GetLastEntryTime() {
+    if (Count() == 0)
+        return Now();
+    return std::max(FirstOrLastStart("LAST"), Now());
+}
+
+void TEPG::GetTCLByChannel(TTelecastList& list, const std::string& channel, TDateTime day) {
+    std::vector<std::string> lines{
+        "SELECT * FROM TvProgram",
+        "WHERE ChannelName='" + SqlEscape(channel) + "' AND StartDate=" + SqlDate(day),
+        "ORDER BY StartTime"};
+    FillTelecastList(list, lines);
+    if (list.Count() > 0)
+        return;
+    lines[1] =
+        "WHERE ChannelName LIKE " + ChannelLikePattern(channel) + " AND StartDate=" + SqlDate(day);
+    FillTelecastList(list, lines);
+}
+
+void TEPG::FillTelecastList(TTelecastList& list, const std::vector<std::string>& lines,
+                            SqlOrigin origin) {
+    list.Clear();
+    if (lines.empty())
+        return;
+    ForEachRow(
+        JoinLines(lines), [this, &list](const DbQuery& row) { AppendTelecast(list, row); }, origin);
+}
+
+void TEPG::ExpireOldEntries() {
+    const int days = ExpireDays();
+    if (days <= 0 || Count() == 0)
+        return;
+    const TDateTime limit = Now() - days;
+    if (FirstOrLastStart("FIRST") >= limit)
+        return;
+    ExecuteSql("DELETE FROM TvProgram WHERE StartDate+StartTime < " + SqlDateTime(limit));
+    CompactDatabase();
+}
+
+TDateTime TEPG::Now() const {
+    return services_.clock.Now();
+}
+
+void TEPG::ExecuteSql(std::string_view sql) {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    DbConnection& db = Connection();
+    if (importing_ && !batchOpen_) {
+        db.BeginBatch();
+        batchOpen_ = true;
+    }
+    db.Execute(sql);
+    CountBatchStatement();
+}
+
+void TEPG::ForEachRow(std::string_view sql, const std::function<void(const DbQuery&)>& onRow,
+                      SqlOrigin origin) {
+    if (origin == SqlOrigin::User) {
+        {
+            // What the worker imported so far becomes visible to the other connection.
+            std::lock_guard<std::mutex> lock(dbLock_);
+            CommitImportBatch();
+        }
+        DbConnection readOnly(dbFile_, DbAccess::ReadOnly);
+        DbQuery query = readOnly.Query(sql);
+        while (query.Next())
+            onRow(query);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(dbLock_);
+    DbQuery query = Connection().Query(sql);
+    while (query.Next())
+        onRow(query);
+}
+
+DbConnection& TEPG::Connection() {
+    if (!db_)
+        db_ = std::make_unique<DbConnection>(dbFile_, DbAccess::ReadWrite);
+    return *db_;
+}
+
+void TEPG::CountBatchStatement() {
+    constexpr int kStatementsPerCommit = 50000;
+    if (batchOpen_ && ++batchStatements_ >= kStatementsPerCommit)
+        CommitImportBatch();
+}
+
+void TEPG::CommitImportBatch() {
+    if (!batchOpen_)
+        return;
+    batchOpen_ = false;
+    batchStatements_ = 0;
+    db_->CommitBatch();
+}
+
+TDateTime TEPG::FirstOrLastStart(const std::string& aggregate) {
+    TDateTime start = 0;
+    const std::string prefix = aggregate == "FIRST" ? "First" : "Last";
+    ForEachRow("SELECT " + aggregate + "(StartDate) AS " + prefix + "StartDate," + aggregate +
+                   "(StartTime) AS " + prefix + "StartTime FROM TvProgram",
+               [&](const DbQuery& row) {
+                   start = row.Field(prefix + "StartDate").AsFloat() +
+                           row.Field(prefix + "StartTime").AsFloat();
+               });
+    return start;
+}
+
+int TEPG::Count() {
+    int count = 0;
+    ForEachRow("SELECT Count(*) AS EntryCount FROM TvProgram", [&count](const DbQuery& row) {
+        count = static_cast<int>(row.Field("EntryCount").AsInteger());
+    });
+    return count;
+}
+
+void TEPG::AppendTelecast(TTelecastList& list, const DbQuery& row) {
+    TTelecast& telecast = list.AddTelecast();
+    telecast.ChannelName = row.Field("ChannelName").AsText();
+    telecast.Description = ReplaceAll(row.Field("Description").AsText(), "<br>", "\r\n");
+    telecast.ShortDescription = telecast.Description;
+    telecast.StartsAt = row.Field("StartDate").AsFloat() + row.Field("StartTime").AsFloat();
+    telecast.EndsAt =
+        telecast.StartsAt + DurationMinutes(row.Field("Duration").AsText()) * kOneMinute;
+    telecast.Title = row.Field("Title").AsText();
+}
+
+}  // namespace recolino

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "core/recorder_steps.h"
+#include "epg/db_connection.h"
+#include "epg/telecast.h"
+#include "shell/date_time.h"
+
+namespace recolino {
+
+namespace platform {
+class Clock;
+class UiDispatcher;
+}  // namespace platform
+
+/// What a guide reaches outside itself: the time, and the user-interface thread that receives
+/// the end of each update run.
+struct EpgServices {
+    platform::Clock& clock;
+    platform::UiDispatcher& ui;
+};
+
+/// Who wrote a statement: the program, or the user (SQL filters), whose SQL runs on a
+/// connection that cannot change anything.
+enum class SqlOrigin { Program, User };
+
+/// The programme guide: its database, the questions asked of it, and a worker thread that runs
+/// one update at a time. A source (the teletext dumps, the TV Movie file, XMLTV) derives from
+/// it, supplies DoUpdate and overrides what it answers differently. Every statement on the
+/// guide's connection runs under one lock, so the worker and the user-interface thread share it.
+///
+/// A subclass whose DoUpdate uses its own members calls StopWorker() first in its destructor,
+/// so that no run outlives them.
+class TEPG : public GuideSteps {
+  public:
+    /// Opens the guide's database file (resolved against the program folder; created with the
+    /// guide table when asked and missing) and starts the worker, idle. Any failure is thrown
+    /// as EOdbcInitError with the translated message. owner may be null (no recorder).
+    TEPG(TDVR* owner, bool createIfMissing, const std::string& file, EpgServices services);
+    ~TEPG() override;
+    TEPG(const TEPG&) = delete;
+    TEPG& operator=(const TEPG&) = delete;
+
+    // GuideSteps, called on the user-interface thread.
+    /// Wakes the worker for one run; std::logic_error while a run is going on.
+    bool StartUpdate() override;
+    /// Asks the running update to stop at its next check.
+    void CancelUpdate() override;
+    const TDVR* Owner() const override { return owner_; }
+
+    virtual void CreateDatabase(const std::string& file);
+    virtual void OpenDatabase(const std::string& file, bool createIfMissing);
+    /// Points the guide at another file (settings dialog); the next statement opens it.
+    virtual void SetDatabaseFile(const std::string& file);
+    /// Seconds until the running update job must end; 0 when no update job runs.
+    virtual int SecondsLeft();
+    virtual void CompactDatabase();
+    /// Start of the last stored entry, but not before now.
+    virtual TDateTime GetLastEntryTime();
+    /// The channel's broadcasts on the day; a second, looser query finds names stored with
+    /// extra characters (a trailing blank).
+    virtual void GetTCLByChannel(TTelecastList& list, const std::string& channel, TDateTime day);
+    /// Runs the query made of the lines and fills the list with its rows.
+    virtual void FillTelecastList(TTelecastList& list, const std::vector<std::string>& lines,
+                                  SqlOrigin origin = SqlOrigin::Program);
+    /// Deletes entries older than the expiry limit, then compacts the file.
+    virtual void ExpireOldEntries();
+
+    const std::string& DbFile() const { return dbFile_; }
+    bool IsUpdating() const { return updating_; }
+    /// The guide is being destroyed, or the update was cancelled.
+    bool IsUpdateCancelled() const { return terminating_ || !updating_; }
+    /// The owner's PassiveEpgUpdate (true without owner), as it was when the run started.
+    bool IsPassiveUpdate() const { return passiveUpdate_; }
+    /// The owner's EpgExpireDays (0 without owner), as it was when the run started.
+    int ExpireDays() const { return expireDays_; }
+
+  protected:
+    /// The source's update; runs on the worker thread. Checks IsUpdateCancelled between rows.
+    virtual bool DoUpdate() = 0;
+
+    /// One statement without result on the guide's connection, under the guide lock.
+    void ExecuteSql(std::string_view sql);
+    /// A query whose rows are handed to onRow, under the guide lock (held until the last row).
+    void ForEachRow(std::string_view sql, const std::function<void(const DbQuery&)>& onRow,
+                    SqlOrigin origin = SqlOrigin::Program);
+    /// Waits up to the time given; returns early, false, when the run is cancelled or the guide
+    /// destroyed. Sources wait for outside programs only through this.
+    bool WaitUnlessCancelled(std::chrono::milliseconds time);
+    /// Ends the worker: a running update stops at its next check, a waiting end notification
+    /// is given up. Idempotent.
+    void StopWorker();
+    platform::Clock& Clock() const { return services_.clock; }
+    TDateTime Now() const;
+
+  private:
+    struct EndHandOver;
+
+    void Execute();
+    void RunOnce();
+    void RunLogged(const char* what, const std::function<void()>& step);
+    void HandEndToUi();
+    void NotifyOwner();
+    DbConnection& Connection();
+    /// Counts the worker's statements and commits every few thousand, so a long import keeps
+    /// neither everything in one transaction nor every row in its own.
+    void CountBatchStatement();
+    void CommitImportBatch();
+    /// Takes the owner's settings and update job while on the user-interface thread.
+    void ReadOwnerSettings();
+    /// StartDate+StartTime of the first or last stored row ("FIRST" or "LAST").
+    TDateTime FirstOrLastStart(const std::string& aggregate);
+    int Count();
+    void AppendTelecast(TTelecastList& list, const DbQuery& row);
+
+    TDVR* owner_;
+    EpgServices services_;
+    std::string dbFile_;
+    std::mutex dbLock_;  ///< the guide lock: one statement at a time
+    std::unique_ptr<DbConnection> db_;
+    bool importing_ = false;  ///< a run's DoUpdate is on (under dbLock_)
+    bool batchOpen_ = false;  ///< the run's import transaction (under dbLock_)
+    int batchStatements_ = 0;
+
+    std::atomic<bool> updating_ = false;
+    std::atomic<bool> terminating_ = false;
+    std::atomic<bool> passiveUpdate_ = true;
+    std::atomic<int> expireDays_ = 0;
+    /// End of the update job that started the run (0: none). The job list belongs to the
+    /// user-interface thread, so the worker reads this copy instead.
+    std::atomic<TDateTime> updateStop_ = 0;
+
+    std::mutex workerLock_;
+    std::condition_variable wake_;  ///< StartUpdate, cancel, termination
+    bool runRequested_ = false;
+    std::shared_ptr<EndHandOver> pendingEnd_;
+    std::thread worker_;
+};
+
+/// The LIKE pattern that finds a channel name with any of " :.-;!()$#/" written differently:
+/// each of them becomes "*", one "*" is appended (so Sat.1 Gold gives 'Sat%1%Gold%').
+std::string ChannelLikePattern(std::string_view name);
+
+}  // namespace recolino

@@ -1,0 +1,160 @@
+#include <stdexcept>
+
+#include "core/dvr.h"
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "epg/epg.h"
+#include "platform/ui_dispatcher.h"
+#include "shell/log.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+// The guide's worker thread. Destroying a guide waits for it: a run notices the request at
+// its next check between rows (each row is one statement of milliseconds), and sources wait
+// for outside programs only through WaitUnlessCancelled, which wakes at once. So destruction
+// takes at most one statement, bounded by the engine's busy time-out of five seconds.
+
+namespace recolino {
+
+/// The end of a run handed to the user-interface thread, which runs it or gives it up.
+struct TEPG::EndHandOver {
+    std::mutex lock;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+};
+
+bool TEPG::StartUpdate() {
+    if (updating_)
+        throw std::logic_error("Error in TEpg.StartUpdate: Already Updating");
+    ReadOwnerSettings();
+    updating_ = true;
+    {
+        std::lock_guard<std::mutex> lock(workerLock_);
+        runRequested_ = true;
+    }
+    wake_.notify_all();
+    return true;
+}
+
+void TEPG::CancelUpdate() {
+    {
+        std::lock_guard<std::mutex> lock(workerLock_);
+        updating_ = false;
+    }
+    wake_.notify_all();
+}
+
+void TEPG::ReadOwnerSettings() {
+    passiveUpdate_ = owner_ == nullptr || owner_->Settings.PassiveEpgUpdate;
+    expireDays_ = owner_ == nullptr ? 0 : owner_->Settings.EpgExpireDays;
+    const bool updateJob =
+        owner_ != nullptr && owner_->JobList().Count() > 0 && owner_->JobList().Job(0).HasFlag('u');
+    updateStop_ = updateJob ? owner_->JobList().Job(0).StopTime : 0;
+}
+
+bool TEPG::WaitUnlessCancelled(std::chrono::milliseconds time) {
+    std::unique_lock<std::mutex> lock(workerLock_);
+    return !wake_.wait_for(lock, time, [this] { return IsUpdateCancelled(); });
+}
+
+void TEPG::StopWorker() {
+    {
+        std::lock_guard<std::mutex> lock(workerLock_);
+        terminating_ = true;
+        if (pendingEnd_) {
+            std::lock_guard<std::mutex> handOverLock(pendingEnd_->lock);
+            pendingEnd_->abandoned = true;
+            pendingEnd_->done.notify_all();
+        }
+    }
+    wake_.notify_all();
+    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id())
+        worker_.join();
+}
+
+void TEPG::Execute() {
+    std::unique_lock<std::mutex> lock(workerLock_);
+    for (;;) {
+        wake_.wait(lock, [this] { return runRequested_ || terminating_; });
+        if (terminating_)
+            return;
+        runRequested_ = false;
+        lock.unlock();
+        RunOnce();
+        lock.lock();
+    }
+}
+
+void TEPG::RunOnce() {
+    RunLogged("DoUpdate", [this] {
+        {
+            std::lock_guard<std::mutex> lock(dbLock_);
+            importing_ = true;
+        }
+        struct EndImport {
+            TEPG& guide;
+            ~EndImport() {
+                std::lock_guard<std::mutex> lock(guide.dbLock_);
+                guide.importing_ = false;
+                try {
+                    guide.CommitImportBatch();  // also after a cancel: imported rows stay
+                } catch (const std::exception& error) {
+                    LogError(error.what());
+                }
+            }
+        } endImport{*this};
+        DoUpdate();
+    });
+    if (!terminating_)
+        RunLogged("ExpireOldEntries", [this] { ExpireOldEntries(); });
+    updating_ = false;
+    HandEndToUi();
+}
+
+void TEPG::RunLogged(const char* what, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        LogError(FormatText(TL("Dvr.Error.EpgUpdateStepFailed", "EPG Update: Fehler in %s: %s"),
+                            {what, error.what()}));
+    }
+}
+
+void TEPG::HandEndToUi() {
+    auto handOver = std::make_shared<EndHandOver>();
+    {
+        std::lock_guard<std::mutex> lock(workerLock_);
+        if (terminating_)
+            return;
+        pendingEnd_ = handOver;
+    }
+    services_.ui.Post([this, handOver] {
+        {
+            std::lock_guard<std::mutex> lock(handOver->lock);
+            if (handOver->abandoned)
+                return;  // the guide is gone or going
+        }
+        NotifyOwner();
+        std::lock_guard<std::mutex> lock(handOver->lock);
+        handOver->finished = true;
+        handOver->done.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(handOver->lock);
+    handOver->done.wait(lock, [&] { return handOver->finished || handOver->abandoned; });
+    lock.unlock();
+    std::lock_guard<std::mutex> workerLock(workerLock_);
+    pendingEnd_.reset();
+}
+
+void TEPG::NotifyOwner() {
+    if (owner_ == nullptr)
+        return;
+    try {
+        owner_->NotifyEpgEndUpdate();
+    } catch (const std::exception& error) {
+        LogError(error.what());
+    }
+}
+
+}  // namespace recolino

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace recolino {
+
+/// The read-only files an installation shares with every user (translations, manuals,
+/// examples): "<prefix>/share/recolino" for a program in "<prefix>/bin", when that folder
+/// exists; empty otherwise (a program run from its build folder).
+std::string InstalledDataFolderFor(const std::string& executablePath);
+
+/// The installed data folder of this run; empty until SetInstalledDataFolder is called.
+const std::string& InstalledDataFolder();
+void SetInstalledDataFolder(std::string folder);
+
+/// The folder below which the files of subfolder are looked for: the program folder when its
+/// subfolder holds a file matching mask (the user's own copy wins), else the installed data
+/// folder when its subfolder does, else the program folder.
+std::string ShippedFilesBase(std::string_view subfolder, std::string_view mask,
+                             std::string_view programFolder, std::string_view installedFolder);
+
+/// The base of the translation files ("language/*.lng") for this run.
+std::string LanguageBase();
+/// The base of the manuals ("Doc/*.html") for this run.
+std::string ManualBase();
+
+}  // namespace recolino

@@ -1,0 +1,60 @@
+#include "shell/installed_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace recolino {
+namespace {
+
+void Touch(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    test::WriteBytes(path, "x");
+}
+
+TEST(InstalledFilesTest, TheDataFolderSitsBesideTheProgramsBinFolder) {
+    test::TempDir prefix;
+    EXPECT_EQ(InstalledDataFolderFor(prefix.File("bin/recolino")), "");
+    std::filesystem::create_directories(prefix.File("share/recolino"));
+    EXPECT_EQ(InstalledDataFolderFor(prefix.File("bin/recolino")), prefix.File("share/recolino"));
+    EXPECT_EQ(InstalledDataFolderFor(""), "");
+}
+
+TEST(InstalledFilesTest, TheUsersOwnFilesWinOverTheInstalledOnes) {
+    const struct {
+        const char* name;
+        const char* programFile;    // below the program folder, or ""
+        const char* installedFile;  // below the installed folder, or ""
+        bool installedWins;
+    } cases[] = {
+        {"only installed", "", "language/English.lng", true},
+        {"both", "language/Mine.lng", "language/English.lng", false},
+        {"neither", "", "", false},
+        {"program folder only", "language/Mine.lng", "", false},
+        {"user folder without a translation", "language/readme.txt", "language/English.lng", true},
+        {"a folder named like one", "language/Folder.lng/x", "language/English.lng", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir program;
+        test::TempDir installed;
+        if (*c.programFile != '\0')
+            Touch(program.File(c.programFile));
+        if (*c.installedFile != '\0')
+            Touch(installed.File(c.installedFile));
+        const std::string base =
+            ShippedFilesBase("language", "*.lng", program.Path(), installed.Path());
+        EXPECT_EQ(base, c.installedWins ? installed.Path() : program.Path());
+    }
+}
+
+TEST(InstalledFilesTest, WithoutAnInstallationTheProgramFolderIsTheBase) {
+    test::TempDir program;
+    EXPECT_EQ(ShippedFilesBase("Doc", "*.html", program.Path(), ""), program.Path());
+}
+
+}  // namespace
+}  // namespace recolino
