@@ -4,6 +4,7 @@
 
 #include "core/recorder_steps.h"
 #include "epg/epg.h"
+#include "epg/guide_program_services.h"
 
 namespace recolino {
 
@@ -11,12 +12,15 @@ namespace recolino {
 /// source adds its case here.
 class RecorderGuideFactory : public GuideFactory {
   public:
-    explicit RecorderGuideFactory(EpgServices services) : services_(services) {}
+    /// programs: what the sources run outside programs with; none makes no such source.
+    RecorderGuideFactory(EpgServices services, const GuideProgramServices* programs)
+        : services_(services), programs_(programs) {}
 
     std::unique_ptr<GuideSteps> MakeGuide(TDVR& owner, GuideSource source) override;
 
   private:
     EpgServices services_;
+    const GuideProgramServices* programs_;
 };
 
 }  // namespace recolino

@@ -86,6 +86,12 @@ struct LinuxPlatform::Parts {
     platform::DmiSystemInfo systemInfo;
     platform::XdgAutostart autostart;
     QtUiDispatcher dispatcher;
+    // The guide's worker thread has its own connection and process bookkeeping.
+    platform::PosixProcessApi guideProcesses;
+    platform::X11Connection guideX11;
+    platform::X11WindowApi guideWindows{guideX11};
+    platform::X11KeyboardApi guideKeyboard{guideX11};
+    GuideProgramServices guidePrograms{guideProcesses, guideWindows, guideKeyboard, systemClock};
 };
 
 LinuxPlatform::LinuxPlatform(std::string executablePath)
@@ -96,10 +102,10 @@ LinuxPlatform::~LinuxPlatform() = default;
 
 PlatformServices LinuxPlatform::Services() {
     Parts& p = *parts_;
-    return {p.clock,     p.timer,      p.processes, p.windows,          p.keyboard,
-            p.mixer,     p.registry,   p.power,     p.bootMenu,         p.helper.cmosPorts,
-            p.wakeTasks, p.systemInfo, p.autostart, SystemMountPointOf, executablePath_,
-            p.dispatcher};
+    return {p.clock,      p.timer,         p.processes, p.windows,          p.keyboard,
+            p.mixer,      p.registry,      p.power,     p.bootMenu,         p.helper.cmosPorts,
+            p.wakeTasks,  p.systemInfo,    p.autostart, SystemMountPointOf, executablePath_,
+            p.dispatcher, &p.guidePrograms};
 }
 
 }  // namespace recolino

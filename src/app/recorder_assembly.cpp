@@ -5,6 +5,7 @@
 
 #include "control/tuner_capture_control.h"
 #include "core/autostart_entry.h"
+#include "epg/auto_recording.h"
 #include "power/power_actions.h"
 #include "power/wake_up.h"
 
@@ -15,7 +16,7 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       cmos_(services_.cmosPorts, services_.clock),
       bios_(services_.systemInfo),
       biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock),
-      guides_(EpgServices{services_.clock, services_.ui}) {
+      guides_(EpgServices{services_.clock, services_.ui}, services_.guidePrograms) {
     recorder_ = std::make_unique<TDVR>(
         std::move(settingsPath),
         RecorderServices{services_.clock, services_.timer, lateCapture_, latePower_, lateWakeUp_,
@@ -55,6 +56,9 @@ void RecorderAssembly::BindSteps() {
     // The wake-up check comes before the autostart update, as when the recorder loads.
     lateWakeUp_.Bind(*wakeUp_);
     lateAutostart_.Bind(*autostart_);
+    // The check runs after every guide update, inside the update's end notification.
+    autoRecording_ = std::make_unique<TAutoRecording>(*recorder_);
+    recorder_->SetAutoRecording(autoRecording_.get());
 }
 
 }  // namespace recolino

@@ -29,6 +29,7 @@ class WindowApi;
 }  // namespace platform
 
 class AutostartEntry;
+class TAutoRecording;
 class TPowerActions;
 class TunerCaptureControl;
 class TWakeUp;
@@ -52,6 +53,9 @@ struct PlatformServices {
     DiskWakeUp::DriveOf driveOf;  ///< a folder's mount point, for the disk wake-up
     std::string programPath;      ///< the executable the autostart entry starts
     platform::UiDispatcher& ui;   ///< receives the end of each guide update
+    /// The guide worker's own process, window and keyboard objects (not shared with the
+    /// user-interface thread); none: guide sources that run outside programs are not made.
+    const GuideProgramServices* guidePrograms = nullptr;
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -91,6 +95,7 @@ class RecorderAssembly {
     std::unique_ptr<TWakeUp> wakeUp_;
     std::unique_ptr<TPowerActions> power_;
     std::unique_ptr<TunerCaptureControl> capture_;
+    std::unique_ptr<TAutoRecording> autoRecording_;
     std::unique_ptr<TDVR> recorder_;  ///< last, so that it goes before the steps it calls
 };
 

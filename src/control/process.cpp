@@ -17,9 +17,10 @@ constexpr int kEndStepTimeoutMs = 3000;
 }  // namespace
 
 TProcess::TProcess(const ProcessServices& services, std::string_view program,
-                   std::string_view outputFile, std::string_view parameters)
+                   std::string_view outputFile, std::string_view parameters,
+                   std::string_view workingDirectory)
     : services_(services) {
-    Start(program, outputFile, parameters);
+    Start(program, outputFile, parameters, workingDirectory);
     WaitForInputIdle(services_, processId_, kInputIdleTimeoutMs);
     mainWindow_ = FindProcessWindow(services_.windows, processId_);
     closeOnFree_ = true;
@@ -33,13 +34,14 @@ TProcess::~TProcess() {
 }
 
 void TProcess::Start(std::string_view program, std::string_view outputFile,
-                     std::string_view parameters) {
+                     std::string_view parameters, std::string_view workingDirectory) {
     const std::string path = Trim(program);
     commandLine_ = path + " " + std::string(parameters);
     platform::SpawnRequest request;
     request.program = path;
     request.arguments = SplitCommandArguments(parameters);
-    request.workingDirectory = Trim(ExtractFileDir(path));
+    request.workingDirectory =
+        workingDirectory.empty() ? Trim(ExtractFileDir(path)) : std::string(workingDirectory);
     request.outputFile = std::string(outputFile);
     const platform::SpawnResult result = services_.processes.Spawn(request);
     if (result.outputFileFailed) {

@@ -17,8 +17,9 @@ class TProcess {
     /// up to 15000 ms for its window. Throws std::runtime_error: the system's reason when the
     /// output file cannot be created, "Could not create process: " and the command line when
     /// the program cannot be started.
+    /// workingDirectory: where the program runs instead of its own folder (empty: its folder).
     TProcess(const ProcessServices& services, std::string_view program, std::string_view outputFile,
-             std::string_view parameters);
+             std::string_view parameters, std::string_view workingDirectory = {});
     ~TProcess();
     TProcess(const TProcess&) = delete;
     TProcess& operator=(const TProcess&) = delete;
@@ -38,7 +39,8 @@ class TProcess {
     static void ReleaseWithoutClosing(std::unique_ptr<TProcess>& process);
 
   private:
-    void Start(std::string_view program, std::string_view outputFile, std::string_view parameters);
+    void Start(std::string_view program, std::string_view outputFile, std::string_view parameters,
+               std::string_view workingDirectory);
     void EndProgram();
     bool CloseMainWindow();
 

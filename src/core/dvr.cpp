@@ -75,9 +75,13 @@ void TDVR::NotifyEpgEndUpdate() {
     }
     MarkJobDone();
     NotifyStateChange(DVR_NT_EpgUpdateDone);
+    CheckFilters();
+    SetState(DVR_ST_Idle);
+}
+
+void TDVR::CheckFilters() {
     if (autoRecording_)
         autoRecording_->CheckFilters();
-    SetState(DVR_ST_Idle);
 }
 
 void TDVR::SetEpg(std::unique_ptr<GuideSteps> guide) {

@@ -77,6 +77,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void SetEpg(std::unique_ptr<GuideSteps> guide);
     GuideSteps* Epg() const { return guide_.get(); }
     void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
+    /// Turns guide entries matching the filters into jobs (nothing without auto-recording).
+    void CheckFilters();
 
     /// Writes the recorder's part of the settings file now (settings and channel dialogs).
     void SaveSettings();

@@ -11,6 +11,7 @@
 #include "shell/format_date_time.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
+#include "shell/strings.h"
 #include "shell/translator.h"
 
 namespace recolino {
@@ -129,8 +130,8 @@ std::string TDvrJob::ScriptPath() const {
 }
 
 std::string TDvrJob::AsText() const {
-    return JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel), flags_,
-                       JobName, CaptureScript, ExtraText});
+    return OneLine(JoinFields({FloatToStr(startTime_), FloatToStr(StopTime), IntToStr(Channel),
+                               flags_, JobName, CaptureScript, ExtraText}));
 }
 
 bool TDvrJob::FromText(std::string_view line) {

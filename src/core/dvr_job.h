@@ -64,7 +64,8 @@ class TDvrJob : public TShelfItem {
     /// ProgramFolder()/scripts/CaptureScript; empty for the default script.
     std::string ScriptPath() const;
 
-    /// The job-file line: start; stop; channel; flags; name; script; extra text.
+    /// The job-file line: start; stop; channel; flags; name; script; extra text. Line breaks in
+    /// the texts are written as blanks: the job must stay one line of the file.
     std::string AsText() const;
     /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
     /// start or the stop is not a number.

@@ -44,6 +44,8 @@ DbConnection::DbConnection(const std::string& file, DbAccess access) : file_(fil
     }
     RegisterJetFunctions(db_);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Filter queries scan the whole guide table; mapping the file spares copying every page.
+    sqlite3_exec(db_, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     if (access == DbAccess::ReadOnly)
         sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);  // no way to reach another, writable file
     const int readable = CheckReadable(db_, file);

@@ -34,9 +34,20 @@ void Like(sqlite3_context* context, int argc, sqlite3_value** argv) {
         }
         escape = static_cast<unsigned char>(escapeText[0]);
     }
+    // The pattern is prepared once per statement and kept with its argument.
     const std::string_view pattern = TextOf(argv[0]);
+    auto* prepared = static_cast<JetLikePattern*>(sqlite3_get_auxdata(context, 0));
+    if (prepared == nullptr || !prepared->SameAs(pattern, escape)) {
+        prepared = new JetLikePattern(pattern, escape);
+        sqlite3_set_auxdata(context, 0, prepared,
+                            [](void* data) { delete static_cast<JetLikePattern*>(data); });
+        // SQLite may free it at once when the argument is no constant: ask again.
+        prepared = static_cast<JetLikePattern*>(sqlite3_get_auxdata(context, 0));
+    }
     const std::string_view text = TextOf(argv[1]);
-    sqlite3_result_int(context, JetLikeMatch(text, pattern, escape) ? 1 : 0);
+    const bool matches =
+        prepared != nullptr ? prepared->Matches(text) : JetLikeMatch(text, pattern, escape);
+    sqlite3_result_int(context, matches ? 1 : 0);
 }
 
 /// The kept value and the rowid of its row.

@@ -25,13 +25,6 @@ constexpr const char* kCreateGuideTable =
     "Duration integer,Title string,Description memo)";
 constexpr int kDefaultMinutes = 120;  ///< a broadcast without a usable length
 
-/// The first blank-separated word of the trimmed text as minutes; 120 when that is 0 or none.
-int DurationMinutes(const std::string& text) {
-    const std::string trimmed = Trim(text);
-    const int minutes = StrToIntDef(trimmed.substr(0, trimmed.find(' ')), 0);
-    return minutes == 0 ? kDefaultMinutes : minutes;
-}
-
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string sql;
     for (const std::string& line : lines)
@@ -40,6 +33,12 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+int DurationMinutes(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const int minutes = StrToIntDef(trimmed.substr(0, trimmed.find(' ')), 0);
+    return minutes == 0 ? kDefaultMinutes : minutes;
+}
 
 std::string ChannelLikePattern(std::string_view name) {
     std::string pattern(name);

@@ -11,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/dvr_filter.h"
 #include "core/recorder_steps.h"
 #include "epg/db_connection.h"
+#include "epg/filter_conditions.h"
 #include "epg/telecast.h"
 #include "shell/date_time.h"
 
@@ -76,6 +78,23 @@ class TEPG : public GuideSteps {
     /// Deletes entries older than the expiry limit, then compacts the file.
     virtual void ExpireOldEntries();
 
+    // Filter queries (epg_filters.cpp). A filter's query asks for the broadcasts that start
+    // after now and meet all of its conditions, in start order.
+    /// Head lines, the filter's conditions and the tail; no lines for an unsupported filter.
+    virtual void BuildFilterQuery(const TDvrFilter& filter, std::vector<std::string>& lines);
+    /// SELECT, FROM and the start condition, ending in "AND".
+    virtual void GetQueryHead(std::vector<std::string>& lines);
+    /// The condition lines of a generic filter; an SQL filter's own lines when supported.
+    virtual void GenericFilterToSqlQuery(std::vector<std::string>& lines, const TDvrFilter& filter);
+    virtual std::string GetQueryTail();
+    /// The broadcasts the filter matches. Throws for a filter this guide cannot run; the
+    /// user's SQL runs read-only, and an engine error comes through as DbError.
+    virtual void GetTCLByFilter(TTelecastList& list, const TDvrFilter& filter);
+    virtual bool IsFilterSupported(const TDvrFilter& filter);
+    virtual bool IsSqlFilterSupported(const TDvrFilter& filter);
+    /// The kind an SQL filter written for this guide gets.
+    virtual TFilterKind SqlFilterKind() const { return fkSql; }
+
     const std::string& DbFile() const { return dbFile_; }
     bool IsUpdating() const { return updating_; }
     /// The guide is being destroyed, or the update was cancelled.
@@ -88,6 +107,8 @@ class TEPG : public GuideSteps {
   protected:
     /// The source's update; runs on the worker thread. Checks IsUpdateCancelled between rows.
     virtual bool DoUpdate() = 0;
+    /// The columns the guide's table searches per search type of a generic filter's phrase.
+    virtual const SearchColumns& PhraseColumns() const;
 
     /// One statement without result on the guide's connection, under the guide lock.
     void ExecuteSql(std::string_view sql);
@@ -146,6 +167,10 @@ class TEPG : public GuideSteps {
     std::shared_ptr<EndHandOver> pendingEnd_;
     std::thread worker_;
 };
+
+/// A stored length ("95", "95 Min."): the first blank-separated word of the trimmed text as
+/// minutes; 120 when that is 0 or no number.
+int DurationMinutes(std::string_view text);
 
 /// The LIKE pattern that finds a channel name with any of " :.-;!()$#/" written differently:
 /// each of them becomes "*", one "*" is appended (so Sat.1 Gold gives 'Sat%1%Gold%').

@@ -1,6 +1,10 @@
 #include "epg/jet_like.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uset.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace recolino {
 
@@ -69,6 +73,59 @@ bool OnlyRunsLeft(Utf8Reader pattern, char32_t escape) {
     return true;
 }
 
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+/// How rarely a folded character occurs in German text; higher is rarer. Letters by their
+/// frequency, blanks commonest, other ASCII fairly common, everything else (umlauts) rare.
+int Rarity(char32_t c) {
+    static constexpr std::string_view kCommonFirst = "enisratdhulcgmobwfkzpvjyxq";
+    if (c == ' ')
+        return 0;
+    if (const auto rank = kCommonFirst.find(static_cast<char>(c));
+        c < 0x80 && rank != std::string_view::npos)
+        return static_cast<int>(rank) + 1;
+    return c < 0x80 ? 10 : 40;
+}
+
+/// Every code point whose case folding is the folded character.
+std::vector<char32_t> CaseForms(char32_t folded) {
+    UErrorCode error = U_ZERO_ERROR;
+    USet* set = uset_openEmpty();
+    uset_add(set, static_cast<UChar32>(folded));
+    uset_closeOver(set, USET_CASE_INSENSITIVE);
+    std::vector<char32_t> forms;
+    for (int32_t i = 0; i < uset_getItemCount(set); ++i) {
+        UChar32 first = 0;
+        UChar32 last = 0;
+        if (uset_getItem(set, i, &first, &last, nullptr, 0, &error) != 0)
+            continue;  // a string, not a single character
+        for (UChar32 c = first; c <= last; ++c) {
+            if (Fold(static_cast<char32_t>(c)) == folded)
+                forms.push_back(static_cast<char32_t>(c));
+        }
+    }
+    uset_close(set);
+    if (forms.empty())
+        forms.push_back(folded);
+    return forms;
+}
+
 }  // namespace
 
 bool JetLikeMatch(std::string_view text, std::string_view patternText, char32_t escape) {
@@ -100,6 +157,101 @@ bool JetLikeMatch(std::string_view text, std::string_view patternText, char32_t 
         pattern = runPattern;
     }
     return OnlyRunsLeft(pattern, escape);
+}
+
+JetLikePattern::JetLikePattern(std::string_view pattern, char32_t escape)
+    : pattern_(pattern), escape_(escape) {
+    std::vector<PatternItem> items;
+    for (Utf8Reader reader{pattern}; !reader.AtEnd();)
+        items.push_back(ReadItem(reader, escape));
+    const auto isRun = [](const PatternItem& item) { return item.kind == PatternItem::AnyRun; };
+    const auto firstLiteral = std::find_if_not(items.begin(), items.end(), isRun);
+    const auto lastLiteral = std::find_if_not(items.rbegin(), items.rend(), isRun).base();
+    if (firstLiteral == items.begin() || lastLiteral == items.end() ||
+        !std::all_of(firstLiteral, lastLiteral,
+                     [](const PatternItem& item) { return item.kind == PatternItem::Literal; }))
+        return;
+    literalSearch_ = true;
+    for (auto item = firstLiteral; item < lastLiteral; ++item)
+        folded_.push_back(item->folded);
+    if (folded_.empty())
+        return;
+    anchor_ = static_cast<std::size_t>(
+        std::max_element(folded_.begin(), folded_.end(),
+                         [](char32_t a, char32_t b) { return Rarity(a) < Rarity(b); }) -
+        folded_.begin());
+    for (const char32_t form : CaseForms(folded_[anchor_])) {
+        anchorForms_.push_back({});
+        AppendUtf8(anchorForms_.back().bytes, form);
+    }
+}
+
+bool JetLikePattern::Matches(std::string_view text) const {
+    if (!literalSearch_)
+        return JetLikeMatch(text, pattern_, escape_);
+    return folded_.empty() || FindLiteral(text);
+}
+
+bool JetLikePattern::FindLiteral(std::string_view text) const {
+    // The next occurrence of each distinct last byte of the anchor's forms, in text order.
+    struct Stream {
+        unsigned char byte;
+        const char* next;
+    };
+    std::vector<Stream> streams;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const AnchorForm& form : anchorForms_) {
+        const auto byte = static_cast<unsigned char>(form.bytes.back());
+        if (std::none_of(streams.begin(), streams.end(),
+                         [byte](const Stream& stream) { return stream.byte == byte; }))
+            streams.push_back(
+                {byte, static_cast<const char*>(std::memchr(begin, byte, text.size()))});
+    }
+    for (;;) {
+        Stream* first = nullptr;
+        for (Stream& stream : streams) {
+            if (stream.next != nullptr && (first == nullptr || stream.next < first->next))
+                first = &stream;
+        }
+        if (first == nullptr)
+            return false;
+        if (LiteralAt(text, static_cast<std::size_t>(first->next - begin)))
+            return true;
+        const char* from = first->next + 1;
+        first->next = static_cast<const char*>(
+            std::memchr(from, first->byte, static_cast<std::size_t>(end - from)));
+    }
+}
+
+bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) const {
+    std::size_t start = std::string_view::npos;
+    for (const AnchorForm& form : anchorForms_) {
+        const std::size_t length = form.bytes.size();
+        if (anchorLast + 1 >= length &&
+            text.compare(anchorLast + 1 - length, length, form.bytes) == 0) {
+            start = anchorLast + 1 - length;
+            break;
+        }
+    }
+    if (start == std::string_view::npos)
+        return false;
+    // Back to the literal's first character, then compare it forward, folded.
+    for (std::size_t i = 0; i < anchor_; ++i) {
+        if (start == 0)
+            return false;
+        --start;
+        for (int steps = 0;
+             start > 0 && steps < 3 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80;
+             ++steps)
+            --start;
+    }
+    Utf8Reader reader{text, start};
+    for (const char32_t expected : folded_) {
+        if (reader.AtEnd() || Fold(reader.Next()) != expected)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace recolino

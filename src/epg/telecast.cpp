@@ -1,9 +1,24 @@
 #include "epg/telecast.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/format_date_time.h"
 #include "shell/format_settings.h"
+#include "shell/strings.h"
 
 namespace recolino {
+
+namespace {
+
+/// Characters, not bytes, of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
 
 void TTelecast::Assign(const TTelecast& source) {
     ChannelName = source.ChannelName;
@@ -15,6 +30,24 @@ void TTelecast::Assign(const TTelecast& source) {
 
 std::string TTelecast::GetListText() const {
     return FormatDateTime(CurrentFormat().LongTimeFormat, StartsAt) + "   " + Title;
+}
+
+bool IsRepeatOf(const TTelecast& later, const TTelecast& first) {
+    constexpr double kOtherTimeOfDay = 0.125;    // days: 3 hours
+    constexpr double kGapAfterEnd = 1.0 / 12;    // days: 2 hours
+    constexpr std::size_t kOwnDescription = 80;  // characters
+    const auto sameBroadcast = [&] {
+        return later.Title == first.Title && later.ChannelName == first.ChannelName;
+    };
+    const auto otherTimeOfDay = [&] {
+        return std::abs(TimeOf(later.StartsAt) - TimeOf(first.StartsAt)) > kOtherTimeOfDay;
+    };
+    const auto wellAfterEnd = [&] { return later.StartsAt - first.EndsAt > kGapAfterEnd; };
+    const auto noOwnDescription = [&] {
+        return later.Description == first.Description ||
+               CharacterCount(Trim(later.Description)) < kOwnDescription;
+    };
+    return sameBroadcast() && otherTimeOfDay() && wellAfterEnd() && noOwnDescription();
 }
 
 TTelecastList::TTelecastList() : TObjectShelf(TItemClass::Of<TTelecast>(), true) {}
@@ -35,6 +68,17 @@ void TTelecastList::FillStrings(std::vector<std::string>& lines) const {
     lines.clear();
     for (int i = 0; i < Count(); ++i)
         lines.push_back(Telecast(i).GetListText());
+}
+
+void TTelecastList::RemoveRepeats() {
+    for (int i = 0; i < Count(); ++i) {
+        for (int j = i + 1; j < Count();) {
+            if (IsRepeatOf(Telecast(j), Telecast(i)))
+                Delete(j);
+            else
+                ++j;
+        }
+    }
 }
 
 }  // namespace recolino

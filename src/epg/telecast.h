@@ -24,6 +24,12 @@ class TTelecast : public TShelfItem {
     std::string GetListText() const;
 };
 
+/// A repeat is the same title on the same channel (compared exactly), at another time of day
+/// (more than 3 hours apart), more than 2 hours after the first one ended, and without a
+/// different description of its own of 80 characters or more. So a daily series at the same
+/// hour is no repeat, a late-night rerun of an evening broadcast is.
+bool IsRepeatOf(const TTelecast& later, const TTelecast& first);
+
 /// Telecasts in the order the query gave them; owns them.
 class TTelecastList : public TObjectShelf {
   public:
@@ -35,6 +41,8 @@ class TTelecastList : public TObjectShelf {
     TTelecast& AddTelecast();
     /// Replaces lines with one GetListText line per telecast.
     void FillStrings(std::vector<std::string>& lines) const;
+    /// Drops the repeats of earlier broadcasts from a list in start order (IsRepeatOf).
+    void RemoveRepeats();
 };
 
 }  // namespace recolino

@@ -14,15 +14,6 @@ bool IsSectionHeader(std::string_view line) {
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-/// A line break inside a written name or value would start a new line in the file and could
-/// plant sections or keys (names from the guide end up here): such breaks become blanks.
-std::string OneLine(std::string_view text) {
-    std::string line(text);
-    std::replace_if(
-        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return line;
-}
-
 template <typename Entries>
 auto FindEntry(Entries& entries, std::string_view key) {
     return std::find_if(entries.begin(), entries.end(),

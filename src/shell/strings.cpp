@@ -1,5 +1,6 @@
 #include "shell/strings.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -93,6 +94,13 @@ std::size_t FindIgnoreCase(std::string_view text, std::string_view what, std::si
         return std::string_view::npos;
     }
     return ToLower(text).find(ToLower(what), start);
+}
+
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {

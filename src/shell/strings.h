@@ -19,6 +19,9 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 std::size_t FindIgnoreCase(std::string_view text, std::string_view what, std::size_t start = 0);
 
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+/// The text with every CR and LF turned into a blank: what goes into one line of a file must
+/// not start another one (names from commands and the guide end up in files).
+std::string OneLine(std::string_view text);
 /// Splits on every occurrence of the separator; an empty text gives one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 

@@ -142,6 +142,8 @@ class TF_Main : public QMainWindow {
     void MI_BIOSSetupClick();
     /// The Task Scheduler account dialog, modally.
     void MI_TaskPlanerSetupClick();
+    /// Opens the auto-recording dialog (asking to set up a guide first when there is none).
+    void MI_AutorecordingClick();
     void MI_AboutClick();
     void Timer_ResetIconTimer();
 

@@ -1,4 +1,6 @@
 // The main window's controls, menus and timers.
+#include <string_view>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,7 +253,10 @@ void TF_Main::CreateMenus() {
                                  std::pair{"MI_Autorecording", "&Autoaufzeichnung..."},
                                  std::pair{"MI_DefineChannels", "&Kanäle definieren..."}}) {
         QAction* action = NewAction(name, caption);
-        MarkNotAvailable(*action);
+        if (std::string_view(name) == "MI_Autorecording")
+            connect(action, &QAction::triggered, this, &TF_Main::MI_AutorecordingClick);
+        else
+            MarkNotAvailable(*action);
         options->addAction(action);
     }
     options->addAction(NewAction("MI_BIOSSetup", "&BIOS-Setup...", &TF_Main::MI_BIOSSetupClick));

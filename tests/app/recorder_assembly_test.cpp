@@ -43,7 +43,7 @@ class RecorderAssemblyTest : public ::testing::Test {
             PlatformServices{clock, timer, desktop, desktop, keyboard, mixer, registry, power,
                              bootMenu, cmosPorts, tasks, systemInfo, autostart,
                              [](const std::string&) { return std::string("/"); },
-                             "/opt/recolino/recolino", dispatcher});
+                             "/opt/recolino/recolino", dispatcher, nullptr});
     }
 
     void AddJob(const std::string& flags, TDateTime start) {

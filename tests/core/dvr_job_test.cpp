@@ -79,6 +79,22 @@ TEST_F(DvrJobTest, JobLineRoundTripsAcrossNamesAndDecimalSeparators) {
     }
 }
 
+// A name from a command or a poke may hold line breaks; the job file keeps one line per job.
+TEST_F(DvrJobTest, LineBreaksInTextsAreWrittenAsBlanks) {
+    TDvrJob job;
+    Fill(job, "Tatort\r\nTeil 2");
+    job.CaptureScript = "a\nb";
+    job.ExtraText = "\"q;dd_$jobname\nx";  // found by the job-line fuzzer, in the flags
+    job.SetFlags("q;d\r");
+    EXPECT_EQ(job.AsText(),
+              "38097,8854166667;38097,9479166667;3;\"q;d \";Tatort  Teil 2;a b;"
+              "\"\"\"q;dd_$jobname x\"");
+    TDvrJob read;
+    ASSERT_TRUE(read.FromText(job.AsText()));
+    EXPECT_EQ(read.JobName, "Tatort  Teil 2");
+    EXPECT_EQ(read.Flags(), "q;d ");
+}
+
 TEST_F(DvrJobTest, FromTextReadsShortLinesAndOddChannels) {
     TDvrJob job;
     ASSERT_TRUE(job.FromText("38097,5;38097.75;x3"));

@@ -21,6 +21,7 @@
 #include "power/cmos_access.h"
 #include "recdb/rec_db.h"
 #include "ui/broadcast_source.h"
+#include "ui/layout_check.h"
 #include "ui/tf_csgui.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
@@ -31,45 +32,8 @@ namespace recolino {
 namespace {
 
 using test::At;
-
-/// Controls whose text must show in full.
-bool IsTextControl(const QWidget& widget) {
-    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
-           qobject_cast<const QLabel*>(&widget) != nullptr ||
-           qobject_cast<const QComboBox*>(&widget) != nullptr;
-}
-
-/// Every visible text control of the form is at least as large as its minimum size hint and
-/// lies inside its parent without covering a sibling control.
-void ExpectTidyLayout(const QWidget& form) {
-    for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->window() != &form || !IsTextControl(*widget) ||
-            widget->objectName().isEmpty()) {
-            continue;
-        }
-        SCOPED_TRACE(widget->objectName().toStdString());
-        const QSize hint = widget->minimumSizeHint();
-        EXPECT_GE(widget->width(), hint.width());
-        EXPECT_GE(widget->height(), hint.height());
-        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
-        for (const QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            if (sibling != widget && sibling->isVisible() && IsTextControl(*sibling)) {
-                EXPECT_FALSE(widget->geometry().intersects(sibling->geometry()))
-                    << "covers " << sibling->objectName().toStdString();
-            }
-        }
-    }
-}
-
-void SaveIfAsked(QWidget& form, const char* fileName) {
-    const char* folder = std::getenv("RECOLINO_SCREENSHOT_DIR");
-    if (folder != nullptr) {
-        const QString path =
-            QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(fileName);
-        EXPECT_TRUE(form.grab().save(path)) << path.toStdString();
-    }
-}
+using test::ExpectTidyLayout;
+using test::SaveIfAsked;
 
 /// The evening's broadcasts on every channel.
 class EveningGuide : public BroadcastSource {

@@ -17,9 +17,9 @@ int FakeDesktop::AddProcess(const std::string& executable) {
     return process.processId;
 }
 
-WindowId FakeDesktop::AddWindow(WindowInfo info) {
+WindowId FakeDesktop::AddWindow(WindowInfo info, const std::string& title) {
     info.id = nextWindow_++;
-    windows_.insert(windows_.begin(), Window{info, "Window"});
+    windows_.insert(windows_.begin(), Window{info, title});
     return info.id;
 }
 

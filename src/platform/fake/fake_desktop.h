@@ -39,7 +39,7 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     void FailSpawns(const std::string& reason) { spawnFailure_ = reason; }
     /// A process that was not started through Spawn (for the process list).
     int AddProcess(const std::string& executable);
-    WindowId AddWindow(WindowInfo info);
+    WindowId AddWindow(WindowInfo info, const std::string& title = "Window");
     /// The window goes away; its program keeps running.
     void RemoveWindow(WindowId window);
     /// The program ends by itself; its window goes with it.

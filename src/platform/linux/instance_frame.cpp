@@ -1,6 +1,7 @@
 #include "platform/linux/instance_frame.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/linux/instance_socket.h"
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a bounded time, each on a copy of its seeds.
+#   scripts/run-fuzzers.sh BUILD_DIR [SECONDS_PER_TARGET] [TARGET...]
+# Fails when any target reports a crash, a leak, a sanitizer finding or a broken property;
+# the input that shows it is kept under BUILD_DIR/fuzz-findings and its path printed.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${1:?usage: $0 BUILD_DIR [SECONDS] [TARGET...]}
+seconds=${2:-20}
+shift $(($# < 2 ? $# : 2))
+corpus_root=tests/fuzz/corpus
+findings="$build_dir/fuzz-findings"
+work="$build_dir/fuzz-work"
+mkdir -p "$findings"
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for seeds in "$corpus_root"/*/; do
+    targets+=("$(basename "$seeds")")
+  done
+fi
+
+# The targets write their files into a temporary program folder; a memory file system keeps the
+# many small synced writes fast.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
+failed=()
+for target in "${targets[@]}"; do
+  program="$build_dir/tests/fuzz/${target}_fuzzer"
+  if [ ! -x "$program" ]; then
+    echo "fuzz: $program is missing" >&2
+    failed+=("$target")
+    continue
+  fi
+  # The seeds stay as they are; what the run learns goes into a scratch copy.
+  rm -rf "${work:?}/$target"
+  mkdir -p "$work/$target"
+  cp -r "$corpus_root/$target/." "$work/$target/"
+  log="$work/$target.log"
+  echo "fuzz: $target for ${seconds}s"
+  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+       -artifact_prefix="$findings/$target-" "$work/$target" >"$log" 2>&1; then
+    grep -h '^stat::number_of_executed_units' "$log" | sed "s/^/fuzz: $target /"
+  else
+    failed+=("$target")
+    tail -n 40 "$log"
+    reproducer=$(grep -o "Test unit written to .*" "$log" | tail -n 1 | sed 's/Test unit written to //')
+    echo "fuzz: $target FAILED; reproducer: ${reproducer:-none written}; log: $log"
+    echo "fuzz: rerun with $program ${reproducer:-}"
+  fi
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "fuzz: failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzz: all ${#targets[@]} targets ran ${seconds}s without findings"

@@ -1,0 +1,102 @@
+#include "epg/auto_recording.h"
+
+#include "core/dvr.h"
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "epg/epg.h"
+#include "epg/telecast.h"
+#include "shell/log.h"
+#include "shell/numbers.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
+namespace recolino {
+
+namespace {
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ",") + name;
+    return joined;
+}
+
+}  // namespace
+
+std::string FilterJobFlags(const std::string& defaultFlags, int number) {
+    return defaultFlags + static_cast<char>('A' + number - 1);
+}
+
+TAutoRecording::TAutoRecording(TDVR& dvr) : dvr_(dvr) {}
+
+void TAutoRecording::CheckFilters() {
+    auto* guide = dynamic_cast<TEPG*>(dvr_.Epg());
+    if (guide == nullptr)
+        return;
+    TTelecastList list;
+    for (int number = 1; number <= static_cast<int>(dvr_.Filters.size()); ++number) {
+        TDvrFilter& filter = dvr_.Filters[static_cast<std::size_t>(number - 1)];
+        if (!filter.IsActive() || !FetchBroadcasts(*guide, filter, number, list))
+            continue;
+        if (dvr_.Settings.IgnoreRepeats)
+            list.RemoveRepeats();
+        std::vector<std::string> unknownChannels;
+        PlanBroadcasts(list, number, unknownChannels);
+        if (!unknownChannels.empty()) {
+            LogError(FormatText(TL("F_AutoRecording.Error.ChannelsNotAssigned",
+                                   "Autoaufnahme - Filter %d: Folgenden Sendern ist keine "
+                                   "Nummer zugeordnet: %s"),
+                                {IntToStr(number), JoinNames(unknownChannels)}));
+        }
+    }
+}
+
+bool TAutoRecording::FetchBroadcasts(TEPG& guide, TDvrFilter& filter, int number,
+                                     TTelecastList& list) {
+    if (!guide.IsFilterSupported(filter)) {
+        filter.Enabled = false;
+        LogError(FormatText(TL("LogInfo.Error.FilterNotSupportedByEpg",
+                               "Filter %d nicht kompatibel zu aktuellem EPG - Filter wurde "
+                               "deaktiviert"),
+                            {IntToStr(number)}));
+        return false;
+    }
+    try {
+        guide.GetTCLByFilter(list, filter);
+    } catch (const std::exception&) {
+        filter.Enabled = false;
+        LogError(FormatText(
+            TL("LogInfo.Error.SqlFilterInvalid", "Error in Filter %d - Filter wurde deaktiviert"),
+            {IntToStr(number)}));
+        return false;
+    }
+    return true;
+}
+
+void TAutoRecording::PlanBroadcasts(const TTelecastList& list, int number,
+                                    std::vector<std::string>& unknownChannels) {
+    for (int i = 0; i < list.Count(); ++i) {
+        const TTelecast& telecast = list.Telecast(i);
+        const int channel = dvr_.Channels.FindChannel(telecast.ChannelName);
+        if (channel == -1)
+            unknownChannels.push_back(telecast.ChannelName);
+        else
+            PlanBroadcast(telecast, channel, number);
+    }
+}
+
+void TAutoRecording::PlanBroadcast(const TTelecast& telecast, int channel, int number) {
+    const TDateTime start = telecast.StartsAt - dvr_.Settings.StartEarlier * kOneMinute;
+    const TDateTime stop = telecast.EndsAt + dvr_.Settings.StopLater * kOneMinute;
+    TDvrJobList& jobs = dvr_.JobList();
+    if (jobs.JobExists(channel, start, stop) || dvr_.IsDeletedFilterJob(channel, start))
+        return;
+    if (const TDvrJob* other = jobs.FindCollision(channel, start, stop, nullptr, true)) {
+        LogError("Autorec: " + TL("F_EditJob.Error.CollisionWith", "Aufnahme kollidiert mit:") +
+                 " " + other->JobName + " (" + other->DisplayText() + ")");
+        return;
+    }
+    jobs.AddJob(channel, FilterJobFlags(jobs.DefaultFlags, number), telecast.Title, stop, start);
+}
+
+}  // namespace recolino

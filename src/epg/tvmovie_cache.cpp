@@ -1,0 +1,128 @@
+#include "epg/tvmovie_cache.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "epg/db_connection.h"
+#include "epg/db_utilities.h"
+#include "epg/mdb_reader.h"
+#include "epg/sql_literals.h"
+#include "shell/log.h"
+
+namespace recolino {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kColumns{
+    "Datum", "Uhrzeit",       "SenderKennung", "Sendung",    "KurzBeschreibung", "Beschreibung",
+    "Dauer", "Originaltitel", "Regie",         "Darsteller", "KurzKritik"};
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE tvdaten(Datum date,Uhrzeit time,SenderKennung string(255),Sendung memo,"
+    "KurzBeschreibung memo,Beschreibung memo,Dauer string(255),Originaltitel memo,Regie memo,"
+    "Darsteller memo,KurzKritik memo)";
+
+std::string Literal(const DbValue::Variant& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return "'" + SqlEscape(*text) + "'";
+    if (const auto* number = std::get_if<std::int64_t>(&value))
+        return std::to_string(*number);
+    if (const auto* real = std::get_if<double>(&value)) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *real);
+        return std::string(buffer, result.ptr);
+    }
+    return "NULL";
+}
+
+std::string InsertOf(const std::vector<DbValue::Variant>& row) {
+    std::string columns;
+    std::string values;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        columns += (i ? "," : "") + kColumns[i];
+        values += (i ? "," : "") + Literal(row[i]);
+    }
+    return "INSERT INTO tvdaten (" + columns + ") VALUES (" + values + ")";
+}
+
+}  // namespace
+
+TvMovieCache::TvMovieCache(std::string accessFile, std::string cacheFile)
+    : accessFile_(std::move(accessFile)), cacheFile_(std::move(cacheFile)) {}
+
+std::string TvMovieCache::StampOf(const std::string& file) {
+    std::error_code error;
+    const auto time = fs::last_write_time(file, error);
+    const auto size = fs::file_size(file, error);
+    if (error)
+        return "";
+    return std::to_string(time.time_since_epoch().count()) + ":" + std::to_string(size);
+}
+
+void TvMovieCache::Create(const std::string& cacheFile, const std::string& stamp) {
+    std::error_code ignored;
+    fs::remove(cacheFile, ignored);
+    fs::create_directories(fs::path(cacheFile).parent_path(), ignored);
+    CreateAccessDatabase("TvMovie", "TV Movie data read by Recolino", cacheFile);
+    DbConnection db(cacheFile, DbAccess::ReadWrite);
+    db.Execute(kCreateTable);
+    db.Execute("CREATE TABLE CacheSource(Stamp string(255))");
+    db.Execute("INSERT INTO CacheSource (Stamp) VALUES ('" + SqlEscape(stamp) + "')");
+}
+
+bool TvMovieCache::IsCurrent() {
+    std::lock_guard<std::mutex> lock(lock_);
+    const std::string stamp = StampOf(accessFile_);
+    if (triedStamp_.empty())
+        triedStamp_ = StoredStamp();
+    return stamp == triedStamp_;
+}
+
+void TvMovieCache::Refresh() {
+    std::lock_guard<std::mutex> lock(lock_);
+    const std::string stamp = StampOf(accessFile_);
+    if (triedStamp_.empty())
+        triedStamp_ = StoredStamp();
+    if (stamp == triedStamp_)
+        return;
+    triedStamp_ = stamp;
+    Build(stamp);
+}
+
+std::string TvMovieCache::StoredStamp() const {
+    if (!fs::exists(cacheFile_))
+        return "";
+    try {
+        DbConnection db(cacheFile_, DbAccess::ReadOnly);
+        DbQuery query = db.Query("SELECT Stamp FROM CacheSource");
+        return query.Next() ? query.Field("Stamp").AsText() : "";
+    } catch (const std::exception&) {
+        return "";  // no usable copy: make it again
+    }
+}
+
+void TvMovieCache::Build(const std::string& stamp) {
+    const std::string building = cacheFile_ + ".new";
+    MdbTableReader reader(accessFile_, "tvdaten", kColumns);
+    try {
+        Create(building, stamp);
+        DbConnection db(building, DbAccess::ReadWrite);
+        db.BeginBatch();
+        while (reader.Next())
+            db.Execute(InsertOf(reader.Row()));
+        db.CommitBatch();
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        fs::remove(building, ignored);
+        throw;
+    }
+    fs::rename(building, cacheFile_);
+    LogInfo("TV Movie: " + accessFile_ + " read into " + cacheFile_);
+}
+
+}  // namespace recolino

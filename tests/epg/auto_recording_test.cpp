@@ -1,0 +1,144 @@
+#include "epg/auto_recording.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dvr_job.h"
+#include "core/dvr_job_list.h"
+#include "filter_test_support.h"
+
+namespace recolino {
+namespace {
+
+using test::At;
+using test::InsertRow;
+using test::Phrases;
+
+class AutoRecordingTest : public ::testing::Test, public test::FilterTestGuide {
+  protected:
+    AutoRecordingTest() {
+        dvr->Channels.SetChannel(1, "ARD");
+        dvr->Channels.SetChannel(2, "ZDF");
+        dvr->JobList().DefaultFlags = "cs";
+    }
+    TDvrFilter& Filter(int number) { return dvr->Filters[static_cast<std::size_t>(number - 1)]; }
+    TDvrJobList& Jobs() { return dvr->JobList(); }
+    std::vector<std::string> JobTexts() {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Jobs().Count(); ++i)
+            texts.push_back(Jobs().Job(i).AsText());
+        return texts;
+    }
+
+    TAutoRecording autoRecording{*dvr};
+};
+
+TEST_F(AutoRecordingTest, MatchingBroadcastBecomesOneJobWithTheMarginsAndTheFilterLetter) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    Filter(3) = Phrases({{0, "tatort"}});
+    autoRecording.CheckFilters();
+    ASSERT_EQ(Jobs().Count(), 1);
+    const TDvrJob& job = Jobs().Job(0);
+    EXPECT_NEAR(job.StartTime(), At(20, 12), kOneSecond);  // rows store six decimals
+    EXPECT_NEAR(job.StopTime, At(21, 50), kOneSecond);     // rows store six decimals
+    EXPECT_EQ(job.Channel, 1);
+    EXPECT_EQ(job.JobName, "Tatort");
+    EXPECT_EQ(job.Flags(), "csC");
+    EXPECT_EQ(job.FilterNumber(), 3);
+
+    const auto before = JobTexts();
+    autoRecording.CheckFilters();
+    EXPECT_EQ(JobTexts(), before);  // no second job
+    EXPECT_TRUE(env.Errors().empty());
+}
+
+TEST_F(AutoRecordingTest, DeletedFilterJobStaysDeleted) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    Filter(1) = Phrases({{0, "tatort"}});
+    autoRecording.CheckFilters();
+    ASSERT_EQ(Jobs().Count(), 1);
+    Jobs().Delete(0);
+    autoRecording.CheckFilters();
+    EXPECT_EQ(Jobs().Count(), 0);
+}
+
+TEST_F(AutoRecordingTest, FiltersTheGuideCannotRunAreSwitchedOffWithTheirNumber) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    Filter(2) = TDvrFilter(fkSql, {"Title LIKE"});
+    Filter(4) = TDvrFilter(fkTvMovieSql, {"Sendung='Tatort'"});
+    Filter(5) = Phrases({{2, "Schweiger"}});
+    Filter(6) = TDvrFilter(fkSql, {"1=1; DELETE FROM TvProgram"});
+    Filter(7) = TDvrFilter(fkSql, {"Title='Tatort'"});
+    autoRecording.CheckFilters();
+    EXPECT_EQ(env.Errors().size(), 4u);
+    EXPECT_TRUE(env.HasError("Error in Filter 2 - Filter wurde deaktiviert"));
+    EXPECT_TRUE(
+        env.HasError("Filter 4 nicht kompatibel zu aktuellem EPG - Filter wurde deaktiviert"));
+    EXPECT_TRUE(env.HasError("Filter 5 nicht kompatibel zu aktuellem EPG"));
+    EXPECT_TRUE(env.HasError("Error in Filter 6 - Filter wurde deaktiviert"));
+    for (const int off : {2, 4, 5, 6})
+        EXPECT_FALSE(Filter(off).Enabled) << off;
+    EXPECT_TRUE(Filter(7).IsActive());
+    EXPECT_EQ(Jobs().Count(), 1);  // filter 7 still ran, on the unchanged guide
+}
+
+TEST_F(AutoRecordingTest, BroadcastsOnChannelsWithoutNumberAreListedInOneMessage) {
+    Store({InsertRow("Xenon TV", At(20, 15), "30", "Krimi 1"),
+           InsertRow("Xenon TV", At(21, 15), "30", "Krimi 2"),
+           InsertRow("ZDF", At(22, 15), "30", "Krimi 3")});
+    Filter(10) = Phrases({{0, "Krimi"}});
+    autoRecording.CheckFilters();
+    ASSERT_EQ(env.Errors().size(), 1u);
+    EXPECT_TRUE(
+        env.HasError("Autoaufnahme - Filter 10: Folgenden Sendern ist keine Nummer zugeordnet: "
+                     "Xenon TV,Xenon TV"));
+    ASSERT_EQ(Jobs().Count(), 1);
+    EXPECT_EQ(Jobs().Job(0).Flags(), "csJ");
+}
+
+TEST_F(AutoRecordingTest, CollisionIsLoggedButAnUpdateJobMovesAside) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort"),
+           InsertRow("ARD", At(23, 0), "60", "Tatort")});
+    Jobs().AddJob(2, "cs", "Der Alte", At(21, 0), At(20, 0));
+    Jobs().AddJob(0, "u", "EPG", At(23, 30), At(23, 0));
+    dvr->Settings.IgnoreRepeats = false;
+    Filter(1) = Phrases({{0, "tatort"}});
+    autoRecording.CheckFilters();
+    EXPECT_TRUE(env.HasError("Autorec: Aufnahme kollidiert mit: Der Alte ("));
+    ASSERT_EQ(Jobs().Count(), 3);
+    EXPECT_EQ(Jobs().Job(1).JobName, "Tatort");
+    EXPECT_NEAR(Jobs().Job(1).StartTime(), At(22, 57), kOneSecond);  // rows store six decimals
+    EXPECT_EQ(Jobs().Job(2).JobName, "EPG");
+    EXPECT_GT(Jobs().Job(2).StartTime(), Jobs().Job(1).StopTime);
+}
+
+TEST_F(AutoRecordingTest, RepeatsAreSkippedUnlessTheSettingIsOff) {
+    Store({InsertRow("ARD", At(20, 15), "60", "Krimi"),
+           InsertRow("ARD", At(1, 30, 15), "60", "Krimi")});
+    Filter(1) = Phrases({{0, "Krimi"}});
+    autoRecording.CheckFilters();
+    EXPECT_EQ(Jobs().Count(), 1);
+    dvr->Settings.IgnoreRepeats = false;
+    autoRecording.CheckFilters();
+    EXPECT_EQ(Jobs().Count(), 2);
+}
+
+TEST_F(AutoRecordingTest, RecorderRunsTheCheckOnlyThroughAGuide) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    Filter(1) = Phrases({{0, "tatort"}});
+    dvr->SetAutoRecording(&autoRecording);
+    dvr->CheckFilters();
+    EXPECT_EQ(Jobs().Count(), 1);
+    Jobs().Delete(0);
+    dvr->DeletedFilterJobs.clear();
+    dvr->SetEpg(nullptr);
+    guide = nullptr;
+    dvr->CheckFilters();
+    EXPECT_EQ(Jobs().Count(), 0);
+    EXPECT_TRUE(env.Errors().empty());
+}
+
+}  // namespace
+}  // namespace recolino
