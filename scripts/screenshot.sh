@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Saves pictures of the main window (with a few jobs) and of the dialogs, so layout faults can
-# be seen: <build>/screenshots/main_window.png, edit_job.png, cmos_dialog.png,
-# setup_page1.png to setup_page3.png, channel_dialog.png and script_editor.png. Runs the layout
-# test under Xvfb when it is installed, else on Qt's offscreen platform.
+# Saves pictures of the main window (with a few jobs) and of the dialogs (the job editor, the CMOS
+# dialog, the settings pages, the channel dialog, the script editor, the auto-recording dialog with
+# hits, the catalogue page and the recording view), so layout faults can be seen, in
+# <build>/screenshots/. Runs the layout tests under Xvfb when it is installed, else on Qt's
+# offscreen platform.
 #   scripts/screenshot.sh [build-folder]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -4,7 +4,11 @@
 #include <optional>
 #include <system_error>
 
+#include "epg/db_error.h"
+#include "epg/db_utilities.h"
 #include "platform/instance_channel.h"
+#include "recdb/file_facts.h"
+#include "recdb/rec_db.h"
 #include "shell/log.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
@@ -16,17 +20,6 @@ namespace {
 void RunStep(const std::function<void()>& step) {
     if (step)
         step();
-}
-
-/// The file's size, or nothing when it is missing or not a plain file.
-std::optional<std::uintmax_t> PlainFileSize(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return std::nullopt;
-    return size;
 }
 
 void DeleteCatalogue(const std::string& path) {
@@ -41,16 +34,20 @@ void DeleteCatalogue(const std::string& path) {
 }  // namespace
 
 void CleanUpCatalogue(const std::string& catalogueFile) {
-    const std::optional<std::uintmax_t> size = PlainFileSize(catalogueFile);
+    const std::optional<std::int64_t> size = PlainFileSize(catalogueFile);
     if (!size)
         return;
-    if (*size > kEmptyCatalogueBytes) {
-        LogInfo(FormatText(TL("LogInfo.Uninstall.CatalogueNotCompacted",
-                              "Aufnahme-DB %s nicht komprimiert: keine Datenbankanbindung"),
-                           {catalogueFile}));
+    try {
+        if (static_cast<std::uintmax_t>(*size) > kEmptyCatalogueBytes)
+            CompactAccessDatabase(catalogueFile);
+        // A small file may well hold recordings: only an empty table lets the file go.
+        if (CatalogueIsEmpty(catalogueFile))
+            DeleteCatalogue(catalogueFile);
+    } catch (const DbError& error) {
+        LogError(
+            FormatText(TL("LogError.Uninstall.CatalogueKept", "Aufnahme-DB %s bleibt erhalten: %s"),
+                       {catalogueFile, error.what()}));
     }
-    if (*size < kEmptyCatalogueBytes)
-        DeleteCatalogue(catalogueFile);
 }
 
 void RunUninstall(const UninstallSteps& steps, platform::InstanceChannel& channel,

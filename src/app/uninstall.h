@@ -10,7 +10,7 @@ namespace platform {
 class InstanceChannel;
 }  // namespace platform
 
-/// A catalogue file below this size (bytes) holds no recordings and is deleted at uninstall.
+/// A catalogue file above this size (bytes) is compacted at uninstall.
 inline constexpr std::uintmax_t kEmptyCatalogueBytes = 78824;
 
 /// What the uninstall clean-up removes from the system; a step is empty when this build has
@@ -25,8 +25,8 @@ struct UninstallSteps {
 void RunUninstall(const UninstallSteps& steps, platform::InstanceChannel& channel,
                   const std::string& catalogueFile);
 
-/// The catalogue rule: a file larger than kEmptyCatalogueBytes would be compacted first, which
-/// needs the database layer (logged and skipped); a file that is then smaller is deleted.
+/// The catalogue rule: a file larger than kEmptyCatalogueBytes is compacted first; then the
+/// file is deleted when it holds no recordings. A file that is no catalogue stays (logged).
 void CleanUpCatalogue(const std::string& catalogueFile);
 
 }  // namespace recolino

@@ -31,23 +31,6 @@ QGroupBox* NewGroup(const char* name, const char* caption, QWidget* parent) {
     return group;
 }
 
-QDateEdit* NewDatePicker(const char* name, QWidget* parent) {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setCalendarPopup(true);
-    SkipTranslation(*picker);
-    return picker;
-}
-
-QTimeEdit* NewTimePicker(const char* name, QWidget* parent) {
-    auto* picker = new QTimeEdit(parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    SkipTranslation(*picker);
-    return picker;
-}
-
 }  // namespace
 
 void TF_EditJob::CreateControls() {

@@ -13,6 +13,7 @@
 #include "core/dvr.h"
 #include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
+#include "recdb/rec_db.h"
 #include "shell/dvr_dialog.h"
 #include "shell/dvr_log.h"
 #include "shell/languages.h"
@@ -28,6 +29,7 @@
 #include "ui/job_list_view.h"
 #include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
+#include "ui/tf_rec_view.h"
 #include "ui/tf_script_editor.h"
 #include "ui/tf_tsgui.h"
 
@@ -64,6 +66,7 @@ void TF_Main::CreateDialogs() {
          }},
         this);
     dvrSetup_ = new TF_DVRSetup(*dvr_, context_.settings, context_.log, MakeSetupHooks(), this);
+    recView_ = new TF_RecView([this] { return dvr_->Now(); }, this);
     editJob_->DefineChannels = [this] { return channelDefinition_->Execute(); };
     editJob_->EditScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
 }
@@ -90,6 +93,7 @@ SetupHooks TF_Main::MakeSetupHooks() {
     };
     hooks.editScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
     hooks.saveSettings = [this] { SaveAllSettings(); };
+    hooks.closeCatalogue = [this] { CloseRecDb(); };
     return hooks;
 }
 
@@ -99,7 +103,8 @@ void TF_Main::SaveAllSettings() {
 }
 
 void TF_Main::MI_SettingsClick() {
-    dvrSetup_->Execute();
+    if (dvrSetup_->Execute())
+        ApplyRecDbSettings();
     GetChannels();
     UpdateJobListView();
 }
@@ -118,8 +123,7 @@ TF_Main::~TF_Main() {
 void TF_Main::CreateEvent() {
     TranslateAllForms();
     helpFile_ = ManualPath(LanguageFile());
-    // The recordings catalogue is not part of this build, so its page is not shown.
-    pcMain_->setTabVisible(pcMain_->indexOf(tsRawRecs_), false);
+    OpenRecDbAtStart();
     setWindowTitle(ProgramTitle());
     CentreOnScreen();
 
@@ -184,6 +188,7 @@ void TF_Main::CloseDown() {
     closedDown_ = true;
     context_.settings.LvJobListColumns = GetLvJobListColumns();
     SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
+    recDb_.reset();
     context_.log.SetNotify({});
     DestroyTrayIcon();
     timerUpdateTimeDisplay_->stop();

@@ -27,6 +27,7 @@ class QTreeWidget;
 namespace recolino {
 
 class BiosSteps;
+class BroadcastSource;
 class JobListView;
 class PowerSteps;
 class TDVR;
@@ -36,6 +37,9 @@ class TF_ChannelDefinition;
 class TF_DVRSetup;
 class TF_EditJob;
 class TF_ScriptEditor;
+class TF_RecView;
+class TRecDB;
+class TRecording;
 class GuideBroadcasts;
 struct MainSettings;
 struct StateLook;
@@ -98,6 +102,25 @@ class TF_Main : public QMainWindow {
     void UpdateErrorLogOptions();
     void UpdateRecDbOptions();
 
+    // Recordings catalogue (tf_main_recdb.cpp).
+    /// Start-up: opens the catalogue when it is enabled, named and databases are usable, and
+    /// shows its page; a failure switches the catalogue and database use off for the run.
+    void OpenRecDbAtStart();
+    /// After the settings dialog's OK: closes the catalogue when it is now disabled, opens it
+    /// when it is enabled, closed and named. A failing open is shown to the user.
+    void ApplyRecDbSettings();
+    /// Hides the page and frees the catalogue (its rows stay). The settings dialog calls it
+    /// when the catalogue's file changes.
+    void CloseRecDb();
+    /// The recorder has ended a recording: catalogue the head job's capture files.
+    void AddNewRawRec();
+    void UpdateRecDisplay();
+    /// Where new recordings take their descriptions from instead of the recorder's guide
+    /// (none: the recorder's guide, when it has one).
+    void SetRecordingGuide(BroadcastSource* guide);
+    TRecDB* RecDb() { return recDb_.get(); }
+    TF_RecView& RecView() { return *recView_; }
+
     /// The recorder's state listener.
     void UpdateStateDisplay(int code);
     void UpdateTimeDisplay();
@@ -128,6 +151,11 @@ class TF_Main : public QMainWindow {
     void B_StopClick();
     void B_StandByClick();
     void ChkB_DontShutdownClick();
+    void B_AddRecManuallyClick();
+    void B_EditRecClick();
+    void B_DelRecClick();
+    void B_DelAllRecsClick();
+    void B_CompactRecDBClick();
     void B_DelErrorClick();
     void B_ClearErrorLogClick();
     /// The settings dialog; the channel boxes and the list follow what it changed.
@@ -181,6 +209,13 @@ class TF_Main : public QMainWindow {
     void SelectJobRow(int row);
     void RenameJob(int row, const QString& name);
 
+    // Recordings catalogue (tf_main_recdb.cpp).
+    void OpenRecDb();
+    int SelectedRecRow() const;
+    /// The recording view, its file dialog in the first recording folder.
+    bool ExecuteRecView(TRecording& recording);
+    void ShowRecDbPage(bool visible);
+
     // State and tray (tf_main_state.cpp).
     void ApplyStateLook(const StateLook& look);
     bool TrayActive() const;
@@ -201,10 +236,14 @@ class TF_Main : public QMainWindow {
     std::atomic<bool> errorLogReloadQueued_{false};
     std::string helpFile_;
 
+    std::unique_ptr<TRecDB> recDb_;
+    BroadcastSource* guide_ = nullptr;
+
     TF_EditJob* editJob_ = nullptr;
     TF_ChannelDefinition* channelDefinition_ = nullptr;
     TF_ScriptEditor* scriptEditor_ = nullptr;
     TF_DVRSetup* dvrSetup_ = nullptr;
+    TF_RecView* recView_ = nullptr;
     std::unique_ptr<GuideBroadcasts> guideBroadcasts_;  ///< the editor's broadcasts
     QPushButton* bStandBy_ = nullptr;
     QTabWidget* pcMain_ = nullptr;
@@ -221,6 +260,7 @@ class TF_Main : public QMainWindow {
     QPushButton* bEditRec_ = nullptr;
     QPushButton* bDelRec_ = nullptr;
     QPushButton* bDelAllRecs_ = nullptr;
+    QPushButton* bCompactRecDB_ = nullptr;
     QListWidget* lbErrorLog_ = nullptr;
     QPushButton* bDelError_ = nullptr;
     QPushButton* bClearErrorLog_ = nullptr;

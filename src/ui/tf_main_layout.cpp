@@ -149,15 +149,20 @@ QWidget* TF_Main::CreateRecordingsPage() {
     bEditRec_ = NewButton("B_EditRec", "Bearbeiten...", tsRawRecs_);
     bDelRec_ = NewButton("B_DelRec", "Löschen", tsRawRecs_);
     bDelAllRecs_ = NewButton("B_DelAllRecs", "Alle Löschen", tsRawRecs_);
-    auto* compact = NewButton("B_CompactRecDB", "DB komprimieren", tsRawRecs_);
-    // The recordings catalogue is not part of this build: the page stays hidden.
-    for (QPushButton* button : {add, bEditRec_, bDelRec_, bDelAllRecs_, compact}) {
-        MarkNotAvailable(*button);
+    bCompactRecDB_ = NewButton("B_CompactRecDB", "DB komprimieren", tsRawRecs_);
+    for (QPushButton* button : {bEditRec_, bDelRec_, bDelAllRecs_}) {
+        button->setEnabled(false);
     }
     connect(lvRecs_, &QTreeWidget::itemSelectionChanged, this, &TF_Main::UpdateRecDbOptions);
+    connect(lvRecs_, &QTreeWidget::itemDoubleClicked, this, &TF_Main::B_EditRecClick);
+    connect(add, &QPushButton::clicked, this, &TF_Main::B_AddRecManuallyClick);
+    connect(bEditRec_, &QPushButton::clicked, this, &TF_Main::B_EditRecClick);
+    connect(bDelRec_, &QPushButton::clicked, this, &TF_Main::B_DelRecClick);
+    connect(bDelAllRecs_, &QPushButton::clicked, this, &TF_Main::B_DelAllRecsClick);
+    connect(bCompactRecDB_, &QPushButton::clicked, this, &TF_Main::B_CompactRecDBClick);
     auto* layout = new QVBoxLayout(tsRawRecs_);
     layout->addWidget(lvRecs_, 1);
-    layout->addLayout(ButtonRow({add, bEditRec_, bDelRec_, bDelAllRecs_, compact}));
+    layout->addLayout(ButtonRow({add, bEditRec_, bDelRec_, bDelAllRecs_, bCompactRecDB_}));
     return tsRawRecs_;
 }
 
@@ -272,14 +277,13 @@ void TF_Main::CreateContextMenus() {
     AttachContextMenu(*lvJobList_, *jobs, &TF_Main::UpdateJobOptions);
 
     QMenu* recordings = NewMenu("PM_RecDB", this);
-    QAction* addRec = NewAction("PMI_AddRecManually", "Manuell Hinzufügen...");
-    pmiEditRec_ = NewAction("PMI_EditRec", "Eintrag Bearbeiten...");
-    pmiDelRec_ = NewAction("PMI_DelRec", "Eintrag Löschen");
-    pmiDelAllRecs_ = NewAction("PMI_DelAllRecs", "Alle Einträge löschen");
-    for (QAction* action : {addRec, pmiEditRec_, pmiDelRec_, pmiDelAllRecs_}) {
-        MarkNotAvailable(*action);
-        recordings->addAction(action);
-    }
+    QAction* addRec =
+        NewAction("PMI_AddRecManually", "Manuell Hinzufügen...", &TF_Main::B_AddRecManuallyClick);
+    pmiEditRec_ = NewAction("PMI_EditRec", "Eintrag Bearbeiten...", &TF_Main::B_EditRecClick);
+    pmiDelRec_ = NewAction("PMI_DelRec", "Eintrag Löschen", &TF_Main::B_DelRecClick);
+    pmiDelAllRecs_ =
+        NewAction("PMI_DelAllRecs", "Alle Einträge löschen", &TF_Main::B_DelAllRecsClick);
+    recordings->addActions({addRec, pmiEditRec_, pmiDelRec_, pmiDelAllRecs_});
     AttachContextMenu(*lvRecs_, *recordings, &TF_Main::UpdateRecDbOptions);
 
     // The error page's entries do what its buttons do.

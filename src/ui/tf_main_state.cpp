@@ -38,8 +38,9 @@ void TF_Main::UpdateStateDisplay(int code) {
     } else if (code == DVR_NT_EpgUpdateDone) {
         statusPanel0_->setText(ToQ(TL("F_Main.Msg.UpdatingJobList", "Jobliste wird aktualisiert")));
     }
-    // DVR_NT_RecordingDone would start the catalogue's search for the new recording; the
-    // catalogue is not part of this build.
+    if (code == DVR_NT_RecordingDone) {
+        AddNewRawRec();
+    }
     SetAppToolTip(statusText_);
     if (code != DVR_ST_Busy) {
         UpdateJobListView();

@@ -2,10 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimeEdit>
 
 #include "ui/form_translation.h"
 
@@ -63,6 +65,23 @@ QComboBox* NewListBox(const char* name, QWidget* parent) {
     auto* box = Named(new QComboBox(parent), name);
     box->setEditable(false);
     return box;
+}
+
+QDateEdit* NewDatePicker(const char* name, QWidget* parent) {
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    picker->setCalendarPopup(true);
+    SkipTranslation(*picker);
+    return picker;
+}
+
+QTimeEdit* NewTimePicker(const char* name, QWidget* parent) {
+    auto* picker = new QTimeEdit(parent);
+    picker->setObjectName(QString::fromLatin1(name));
+    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    SkipTranslation(*picker);
+    return picker;
 }
 
 }  // namespace recolino

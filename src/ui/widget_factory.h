@@ -6,10 +6,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QDateEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimeEdit;
 class QWidget;
 
 namespace recolino {
@@ -28,5 +30,8 @@ QLineEdit* NewLineEdit(const char* name, QWidget* parent);
 QHBoxLayout* RightAlignedRow(std::initializer_list<QWidget*> widgets);
 /// A drop-down list without free text.
 QComboBox* NewListBox(const char* name, QWidget* parent);
+/// Date ("dd.mm.yyyy", with a calendar) and time ("hh:mm:ss") pickers (not translated).
+QDateEdit* NewDatePicker(const char* name, QWidget* parent);
+QTimeEdit* NewTimePicker(const char* name, QWidget* parent);
 
 }  // namespace recolino

@@ -19,6 +19,7 @@
 #include "ui/tf_csgui.h"
 #include "ui/tf_dvr_dialog.h"
 #include "ui/tf_dvr_setup.h"
+#include "ui/tf_rec_view.h"
 #include "ui/tf_script_editor.h"
 #include "ui/ui_test_recorder.h"
 
@@ -80,6 +81,7 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
             return std::make_unique<TF_DVRSetup>(*recorder, r.mainSettings, r.env.Log(),
                                                  SetupHooks{});
         },
+        [] { return std::make_unique<TF_RecView>([] { return 0.0; }); },
         [&] {
             return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
         },

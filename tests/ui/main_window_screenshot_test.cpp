@@ -21,6 +21,7 @@
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_registry.h"
 #include "power/cmos_access.h"
+#include "recdb/rec_db.h"
 #include "support/temp_dir.h"
 #include "ui/broadcast_source.h"
 #include "ui/layout_check.h"
@@ -29,6 +30,7 @@
 #include "ui/tf_dvr_setup.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
+#include "ui/tf_rec_view.h"
 #include "ui/tf_script_editor.h"
 #include "ui/ui_test_recorder.h"
 
@@ -99,6 +101,44 @@ TEST_F(ScreenshotTest, JobEditorLaysOutItsControls) {
     editor.Finish();
     editor.hide();
     editor.SetBroadcastSource(nullptr);
+}
+
+TEST_F(ScreenshotTest, CataloguePageAndRecordingViewLayOutTheirControls) {
+    TRecDB& catalogue = *window->RecDb();
+    const struct {
+        const char* title;
+        const char* channel;
+        int hour;
+        std::int64_t sizekB;
+        int status;
+    } rows[] = {{"Tatort", "ARD", 20, 2'500'000, 0},
+                {"Kulturzeit", "3sat", 19, 1500, 1},
+                {"Der Herr der Ringe", "", 22, 999, 3}};
+    for (const auto& row : rows) {
+        TRecording& recording = catalogue.NewRecording();
+        recording.SetTitle(row.title);
+        recording.SetChannelName(row.channel);
+        recording.SetRecStart(At(row.hour, 15));
+        recording.SetRecEnd(At(row.hour + 1, 45));
+        recording.SetSizekB(row.sizekB);
+        recording.SetStatus(row.status);
+        recording.Files().AddFile("/video/" + std::string(row.title) + ".avi", row.sizekB * 1000);
+        recording.SetDescription("Ein Kommissar ermittelt in Köln.");
+    }
+    auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PC_Main"));
+    pages->setCurrentWidget(window->findChild<QWidget*>(QStringLiteral("TS_RawRecs")));
+    window->UpdateRecDisplay();
+    QApplication::processEvents();
+    ExpectTidyLayout(*window);
+    SaveIfAsked(*window, "catalogue_page.png");
+
+    TF_RecView& view = window->RecView();
+    view.Prepare(catalogue.Recording(0));
+    view.show();
+    QApplication::processEvents();
+    ExpectTidyLayout(view);
+    SaveIfAsked(view, "rec_view.png");
+    view.hide();
 }
 
 TEST_F(ScreenshotTest, CmosDialogLaysOutItsControls) {
