@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::FakeClock clock(EncodeDateTime(2004, 4, 19, 12, 0));
     test::StepCalls calls;
     test::FakePowerSteps power(calls);
-    CommandInterface commands({jobs, channels, settings, clock, power, ownCommandLine, {}, {}, {}});
+    CommandInterface commands(
+        {jobs, channels, settings, clock, power, ownCommandLine, {}, {}, {}, {}});
 
     CommandWords(ArgumentText(text));
     CommandFromPoke(text);
