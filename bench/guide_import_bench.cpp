@@ -30,6 +30,7 @@
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_ui_dispatcher.h"
 #include "platform/linux/posix_process_api.h"
+#include "raw_guide_insert.h"
 #include "shell/date_time.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -141,37 +142,7 @@ Span ImportThroughLayer(const std::vector<Row>& rows, const std::string& file) {
 }
 
 Span ImportRaw(const std::vector<Row>& rows, const std::string& file) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE TvProgram(ChannelName TEXT,StartDate REAL,StartTime REAL,"
-                 "Duration INTEGER,Title TEXT,Description TEXT)",
-                 nullptr, nullptr, nullptr);
-    const Stopwatch watch;
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO TvProgram (ChannelName,StartDate,StartTime,Duration,Title,"
-                       "Description) VALUES (?,?,?,?,?,?)",
-                       -1, &insert, nullptr);
-    for (const Row& row : rows) {
-        sqlite3_bind_text(insert, 1, row.channel.data(), static_cast<int>(row.channel.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_int64(insert, 2, row.day);
-        sqlite3_bind_double(insert, 3, row.time);
-        sqlite3_bind_int64(insert, 4, row.minutes);
-        sqlite3_bind_text(insert, 5, row.title.data(), static_cast<int>(row.title.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_text(insert, 6, row.description.data(),
-                          static_cast<int>(row.description.size()), SQLITE_STATIC);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const Span span = watch.Stop();
-    sqlite3_close(db);
-    return span;
+    return bench::InsertRowsRaw<Stopwatch>(rows, file);
 }
 
 /// Real waits, but "now" lies long before the generated guide, so every broadcast is new.

@@ -9,17 +9,28 @@
 
 namespace recolino::bench {
 
+/// Wall-clock seconds from construction to Stop().
+class WallSeconds {
+  public:
+    double Stop() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 /// Inserts rows whose fields are channel, day (whole), time (day fraction), minutes, title and
-/// description into a new table of the file; returns the seconds the loop took.
-template <typename Rows>
-double InsertRowsRaw(const Rows& rows, const std::string& file) {
+/// description into a new table of the file; returns what the Watch measured over the loop.
+template <typename Watch = WallSeconds, typename Rows>
+auto InsertRowsRaw(const Rows& rows, const std::string& file) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE TvProgram(ChannelName TEXT,StartDate REAL,StartTime REAL,"
                  "Duration INTEGER,Title TEXT,Description TEXT)",
                  nullptr, nullptr, nullptr);
-    const auto start = std::chrono::steady_clock::now();
+    const Watch watch;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(db,
@@ -41,10 +52,9 @@ double InsertRowsRaw(const Rows& rows, const std::string& file) {
     }
     sqlite3_finalize(insert);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto measured = watch.Stop();
     sqlite3_close(db);
-    return seconds;
+    return measured;
 }
 
 }  // namespace recolino::bench
