@@ -23,7 +23,6 @@
 #include "ui/form_translation.h"
 #include "ui/job_list_view.h"
 #include "ui/lino_icons.h"
-#include "ui/not_available.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 #include "ui/widget_factory.h"
