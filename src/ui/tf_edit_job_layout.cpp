@@ -150,11 +150,9 @@ QWidget* TF_EditJob::CreateButtons() {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TF_EditJob::B_OKClick);
     connect(cancel, &QPushButton::clicked, this, [this] { done(platform::mrAbort); });
-    auto* layout = new QHBoxLayout(row);
+    QHBoxLayout* layout = RightAlignedRow({ok, cancel});
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    layout->addWidget(ok);
-    layout->addWidget(cancel);
+    row->setLayout(layout);
     return row;
 }
 

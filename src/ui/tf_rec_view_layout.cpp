@@ -134,11 +134,9 @@ QWidget* TF_RecView::CreateButtons() {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TF_RecView::B_OKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* layout = new QHBoxLayout(row);
+    QHBoxLayout* layout = RightAlignedRow({ok, cancel});
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    layout->addWidget(ok);
-    layout->addWidget(cancel);
+    row->setLayout(layout);
     return row;
 }
 
