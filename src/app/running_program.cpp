@@ -15,6 +15,7 @@
 #include "epg/epg.h"
 #include "shell/dvr_log.h"
 #include "shell/paths.h"
+#include "shell/strings.h"
 #include "shell/text_file.h"
 #include "shell/translator.h"
 #include "ui/tf_csgui.h"
@@ -105,13 +106,18 @@ SetupHooks RunningProgram::MakeSetupHooks() {
         if (dvr.Epg() == nullptr) {
             return GuideState{};
         }
-        const bool tvMovie = dvr.Settings.EPG == "TvMovie";
-        return GuideState{tvMovie ? GuideKind::TvMovie : GuideKind::NxTvEpg, guideDirectMode_};
+        // Named as the settings file names it, in any case.
+        const std::string& epg = dvr.Settings.EPG;
+        const GuideKind kind = EqualsIgnoreCase(epg, "TvMovie") ? GuideKind::TvMovie
+                               : EqualsIgnoreCase(epg, "XmlTv") ? GuideKind::XmlTv
+                                                                : GuideKind::NxTvEpg;
+        return GuideState{kind, guideDirectMode_};
     };
     hooks.createGuide = [this](GuideKind kind, const std::string&) {
         TDVR& dvr = window_->Dvr();
-        const GuideSource source =
-            kind == GuideKind::TvMovie ? GuideSource::TvMovie : GuideSource::NxTvEpg;
+        const GuideSource source = kind == GuideKind::TvMovie ? GuideSource::TvMovie
+                                   : kind == GuideKind::XmlTv ? GuideSource::XmlTv
+                                                              : GuideSource::NxTvEpg;
         std::unique_ptr<GuideSteps> guide = assembly_.Guides().MakeGuide(dvr, source);
         if (!guide) {
             throw std::runtime_error(TL("Dvr.Error.EpgSourceMissing",

@@ -20,6 +20,7 @@
 #include "shell/paths.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
+#include "ui/form_translation.h"
 
 namespace recolino {
 
@@ -175,6 +176,8 @@ void TF_DVRSetup::ShowGuidePage() {
     eTvMovieDataBase_->setText(Text(settings.TVMovieDB));
     chkTvMovieDirectMode_->setChecked(settings.TvMovieDirectMode);
     eNxTvExe_->setText(Text(settings.NxTvExeFile));
+    eXmlTvFile_->setText(Text(settings.XmlTvFile));
+    eXmlTvGrabber_->setText(Text(settings.XmlTvGrabber));
     chkPassiveUpdateMode_->setChecked(settings.PassiveEpgUpdate);
     cbEpgExpireDays_->setEditText(QString::number(settings.EpgExpireDays));
     cbStartEarlier_->setEditText(QString::number(settings.StartEarlier));
@@ -182,10 +185,11 @@ void TF_DVRSetup::ShowGuidePage() {
     const bool database = Call(hooks_.databaseAvailable);
     rbTvMovie_->setEnabled(database);
     rbNxTvEpg_->setEnabled(database);
-    rbXmlTv_->setEnabled(false);
+    rbXmlTv_->setEnabled(database);
     const GuideKind kind = hooks_.currentGuide ? hooks_.currentGuide().kind : GuideKind::None;
     (kind == GuideKind::TvMovie   ? rbTvMovie_
      : kind == GuideKind::NxTvEpg ? rbNxTvEpg_
+     : kind == GuideKind::XmlTv   ? rbXmlTv_
                                   : rbNoEpg_)
         ->setChecked(true);
     UpdateGuidePage();
@@ -227,7 +231,10 @@ GuideKind TF_DVRSetup::ChosenGuide() const {
     if (rbTvMovie_->isChecked()) {
         return GuideKind::TvMovie;
     }
-    return rbNxTvEpg_->isChecked() ? GuideKind::NxTvEpg : GuideKind::None;
+    if (rbNxTvEpg_->isChecked()) {
+        return GuideKind::NxTvEpg;
+    }
+    return rbXmlTv_->isChecked() ? GuideKind::XmlTv : GuideKind::None;
 }
 
 void TF_DVRSetup::UpdateTunerControls() {
@@ -243,6 +250,7 @@ void TF_DVRSetup::UpdateGuidePage() {
     SetEnabled(passiveControls_, !rbNoEpg_->isChecked());
     SetEnabled(tvMovieControls_, rbTvMovie_->isChecked());
     SetEnabled(nxTvEpgControls_, rbNxTvEpg_->isChecked());
+    SetEnabled(xmlTvControls_, rbXmlTv_->isChecked());
 }
 
 void TF_DVRSetup::UpdateCatalogueControls() {
@@ -269,27 +277,49 @@ void TF_DVRSetup::ApplySecondaryOsRule() {
 }
 
 void TF_DVRSetup::GuideChosen(QRadioButton* button) {
-    if (button == rbTvMovie_ && !ChooseFileIfMissing(*eTvMovieDataBase_, *odTvMovie_)) {
-        rbNoEpg_->setChecked(true);
-    } else if (button == rbNxTvEpg_ && !ChooseFileIfMissing(*eNxTvExe_, *odNxTv_)) {
+    bool chosen = true;
+    if (button == rbTvMovie_) {
+        chosen =
+            ChooseFileIfMissing(*eTvMovieDataBase_, [this] { return RunFileDialog(*odTvMovie_); });
+    } else if (button == rbNxTvEpg_) {
+        chosen = ChooseFileIfMissing(*eNxTvExe_, [this] { return RunFileDialog(*odNxTv_); });
+    } else if (button == rbXmlTv_) {
+        // A grabber writes the XMLTV file, so with one the file need only be named.
+        const bool grabber = !Trim(eXmlTvGrabber_->text().toStdString()).empty();
+        chosen = ChooseFileIfMissing(
+            *eXmlTvFile_, [this] { return ChooseXmlTvFile(); }, grabber);
+    }
+    if (!chosen) {
         rbNoEpg_->setChecked(true);
     }
     UpdateGuidePage();
 }
 
-/// The edit's file when it exists, else one chosen in the dialog; false when none is chosen.
-bool TF_DVRSetup::ChooseFileIfMissing(QLineEdit& edit, QFileDialog& dialog) {
+/// The edit's file when it exists (or only needs a name), else one chosen with choose; false
+/// when none is chosen.
+bool TF_DVRSetup::ChooseFileIfMissing(QLineEdit& edit, const std::function<std::string()>& choose,
+                                      bool nameSuffices) {
     const std::string path = Trim(edit.text().toStdString());
     edit.setText(Text(path));
-    if (!path.empty() && FileExists(ResolvePath(path))) {
+    if (!path.empty() && (nameSuffices || FileExists(ResolvePath(path)))) {
         return true;
     }
-    const std::string chosen = RunFileDialog(dialog);
+    const std::string chosen = choose();
     if (chosen.empty()) {
         return false;
     }
     edit.setText(Text(chosen));
     return true;
+}
+
+std::string TF_DVRSetup::ChooseXmlTvFile() {
+    QFileDialog dialog(this, Text(TL("F_DvrSetup.Txt.XmlTvFileTitle", "XMLTV-Datei wählen")));
+    dialog.setObjectName(QStringLiteral("OD_XmlTv"));
+    dialog.setNameFilters(NameFiltersOf(Text(
+        TL("F_DvrSetup.Txt.XmlTvFileFilter", "XMLTV-Dateien (*.xml)|*.xml|Alle Dateien (*)|*"))));
+    // The grabber may write a file that does not exist yet.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return RunFileDialog(dialog);
 }
 
 void TF_DVRSetup::AddRawRecPath() {

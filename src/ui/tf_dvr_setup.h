@@ -27,7 +27,7 @@ class TDvrLog;
 struct MainSettings;
 
 /// The programme guide kinds the dialog offers.
-enum class GuideKind { None, TvMovie, NxTvEpg };
+enum class GuideKind { None, TvMovie, NxTvEpg, XmlTv };
 
 /// The guide the recorder has: its kind and, for TV Movie, whether it reads the file directly.
 struct GuideState {
@@ -119,7 +119,12 @@ class TF_DVRSetup : public QDialog {
     void UpdateCatalogueControls();
     void ApplySecondaryOsRule();
     void GuideChosen(QRadioButton* button);
-    bool ChooseFileIfMissing(QLineEdit& edit, QFileDialog& dialog);
+    bool ChooseFileIfMissing(QLineEdit& edit, const std::function<std::string()>& choose,
+                             bool nameSuffices = false);
+    /// The XMLTV file picker, made for this one use; the chosen file, or empty.
+    std::string ChooseXmlTvFile();
+    /// The XMLTV entries can make a guide: a file that exists, or a grabber that writes it.
+    bool CheckXmlTvInput();
     void AddRawRecPath();
     void DeleteRawRecPath();
     void ReactivateClicked(bool checked);
@@ -205,10 +210,13 @@ class TF_DVRSetup : public QDialog {
     QRadioButton* rbNoEpg_ = nullptr;
     std::vector<QWidget*> tvMovieControls_;
     std::vector<QWidget*> nxTvEpgControls_;
+    std::vector<QWidget*> xmlTvControls_;
     std::vector<QWidget*> passiveControls_;
     QLineEdit* eTvMovieDataBase_ = nullptr;
     QCheckBox* chkTvMovieDirectMode_ = nullptr;
     QLineEdit* eNxTvExe_ = nullptr;
+    QLineEdit* eXmlTvFile_ = nullptr;
+    QLineEdit* eXmlTvGrabber_ = nullptr;
     QCheckBox* chkPassiveUpdateMode_ = nullptr;
     QComboBox* cbEpgExpireDays_ = nullptr;
     QComboBox* cbStartEarlier_ = nullptr;

@@ -50,6 +50,12 @@ bool Refuse(const std::string& message) {
     return false;
 }
 
+/// what: the entry's name in the message.
+bool RefuseMissingPath(const std::string& what) {
+    return Refuse(
+        FormatText(TL("F_DvrSetup.Error.PathMissing", "Bitte einen Pfad angeben: %s"), {what}));
+}
+
 std::string FolderOf(const std::string& path) {
     const std::string folder = ExtractFileDir(path);
     return folder.empty() ? ProgramFolder() : folder;
@@ -118,8 +124,7 @@ bool TF_DVRSetup::CheckInput() {
         missing = TL("F_DvrSetup.Txt.RecDbFile", "Aufnahmedatenbank");
     }
     if (missing) {
-        return Refuse(FormatText(TL("F_DvrSetup.Error.PathMissing", "Bitte einen Pfad angeben: %s"),
-                                 {*missing}));
+        return RefuseMissingPath(*missing);
     }
     const QLineEdit* guideFile = rbTvMovie_->isChecked()   ? eTvMovieDataBase_
                                  : rbNxTvEpg_->isChecked() ? eNxTvExe_
@@ -128,6 +133,21 @@ bool TF_DVRSetup::CheckInput() {
         return Refuse(FormatText(
             TL("F_DvrSetup.Error.FileNotFound", "Die Datei \"%s\" wurde nicht gefunden."),
             {Trimmed(*guideFile)}));
+    }
+    return !rbXmlTv_->isChecked() || CheckXmlTvInput();
+}
+
+bool TF_DVRSetup::CheckXmlTvInput() {
+    const std::string file = Trimmed(*eXmlTvFile_);
+    if (file.empty()) {
+        // Also with a grabber: its output goes to this file.
+        return RefuseMissingPath(TL("F_DvrSetup.Txt.XmlTvFile", "XMLTV-Datei"));
+    }
+    if (Trimmed(*eXmlTvGrabber_).empty() && !FileExists(ResolvePath(file))) {
+        return Refuse(FormatText(TL("F_DvrSetup.Error.XmlTvFileNotFound",
+                                    "Die XMLTV-Datei \"%s\" wurde nicht gefunden, und es ist "
+                                    "kein Grabber-Befehl eingetragen, der sie schreibt."),
+                                 {file}));
     }
     return true;
 }
@@ -179,6 +199,8 @@ void TF_DVRSetup::TakeOverRecordingSettings() {
     settings.DefaultTunerScript = cbTunerScript_->currentText().toStdString();
     settings.DefaultCaptureScript = cbCaptureScript_->currentText().toStdString();
     settings.NxTvExeFile = Trimmed(*eNxTvExe_);
+    settings.XmlTvFile = Trimmed(*eXmlTvFile_);
+    settings.XmlTvGrabber = Trimmed(*eXmlTvGrabber_);
     settings.TvMovieDirectMode = chkTvMovieDirectMode_->isChecked();
     settings.PassiveEpgUpdate = chkPassiveUpdateMode_->isChecked();
     settings.EpgExpireDays = NumberOf(cbEpgExpireDays_->currentText());
@@ -222,6 +244,7 @@ void TF_DVRSetup::TakeOverGuide() {
                       (chosen != GuideKind::TvMovie || current.directMode == directMode);
     dvr_.Settings.EPG = chosen == GuideKind::TvMovie   ? "TvMovie"
                         : chosen == GuideKind::NxTvEpg ? "NxTvEpg"
+                        : chosen == GuideKind::XmlTv   ? "XmlTv"
                                                        : "";
     if (keep) {
         return;

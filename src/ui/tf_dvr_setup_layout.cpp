@@ -300,6 +300,18 @@ QWidget* TF_DVRSetup::CreateGuidePage() {
         NewBrowseButton("B_BrowseNxTv", "Durchsuchen...", page, odNxTv_, eNxTvExe_);
     nxTvEpgControls_ = {nxTvLabel, eNxTvExe_, nxTvBrowse};
     rbXmlTv_ = NewRadio("RB_XmlTV", "XMLTV (http://xmltv.org)", page);
+    QLabel* xmlTvFileLabel = NewLabel("L_XmlTvFile", "XMLTV-Datei:", page);
+    eXmlTvFile_ = NewValueEdit("E_XmlTvFile", page);
+    QPushButton* xmlTvBrowse = NewButton("B_BrowseXmlTv", "...", page);
+    connect(xmlTvBrowse, &QPushButton::clicked, this, [this] {
+        const std::string path = ChooseXmlTvFile();
+        if (!path.empty()) {
+            eXmlTvFile_->setText(QString::fromStdString(path));
+        }
+    });
+    QLabel* grabberLabel = NewLabel("L_XmlTvGrabber", "Grabber-Befehl:", page);
+    eXmlTvGrabber_ = NewValueEdit("E_XmlTvGrabber", page);
+    xmlTvControls_ = {xmlTvFileLabel, eXmlTvFile_, xmlTvBrowse, grabberLabel, eXmlTvGrabber_};
     rbNoEpg_ = NewRadio("RB_NoEpg", "kein EPG benutzen", page);
     chkPassiveUpdateMode_ = NewCheckBox("ChkB_PassiveUpdateMode", "Passiver Updatemodus", page);
     QLabel* passiveNote =
@@ -319,7 +331,11 @@ QWidget* TF_DVRSetup::CreateGuidePage() {
     guides->addWidget(nxTvLabel, 4, 1);
     guides->addLayout(Row({eNxTvExe_, nxTvBrowse}, 0), 4, 2);
     guides->addWidget(rbXmlTv_, 5, 0, 1, 3);
-    guides->addWidget(rbNoEpg_, 6, 0, 1, 3);
+    guides->addWidget(xmlTvFileLabel, 6, 1);
+    guides->addLayout(Row({eXmlTvFile_, xmlTvBrowse}, 0), 6, 2);
+    guides->addWidget(grabberLabel, 7, 1);
+    guides->addWidget(eXmlTvGrabber_, 7, 2);
+    guides->addWidget(rbNoEpg_, 8, 0, 1, 3);
     guides->setColumnStretch(2, 1);
     QGroupBox* margins = NewGroup("GB_TakeOver", "Zeitübernahme von TV-Guides:", page);
     margins->setLayout(

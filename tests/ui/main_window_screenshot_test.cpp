@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -64,8 +66,11 @@ class ScreenshotTest : public ::testing::Test {
         jobs.AddJob(2, "rbs2", "", At(23, 0), At(22, 0));
         jobs.AddJob(3, "C1", "Kulturzeit", At(19, 40, 0, 15), At(19, 20, 0, 15));
         jobs.AddJob(1, "u4", "EPG Update", At(4, 0, 0, 16), At(3, 0, 0, 16));
+        SetupHooks setupHooks;
+        setupHooks.databaseAvailable = [] { return true; };
         window = std::make_unique<TF_Main>(
-            MainWindowContext{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()},
+            MainWindowContext{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath(),
+                              nullptr, setupHooks},
             std::move(dvr));
         window->CreateEvent();
         r.env.Log().AddError("Job wurde nicht ausgeführt: Mo., 14.12.2026 06:00:00");
@@ -179,6 +184,17 @@ TEST_F(ScreenshotTest, SettingsPagesLayOutTheirControls) {
         ExpectTidyLayout(setup);
         SaveIfAsked(setup, ("setup_page" + std::to_string(page + 1) + ".png").c_str());
     }
+
+    // The guide page with XMLTV chosen: a named file and a grabber that writes it.
+    setup.RunFileDialog = [](QFileDialog&) { return std::string(); };
+    setup.findChild<QLineEdit*>(QStringLiteral("E_XmlTvFile"))
+        ->setText(QStringLiteral("/home/anna/.xmltv/tv_grab_eu.xml"));
+    setup.findChild<QLineEdit*>(QStringLiteral("E_XmlTvGrabber"))
+        ->setText(QStringLiteral("tv_grab_eu_dotmedia --days 3"));
+    setup.findChild<QAbstractButton*>(QStringLiteral("RB_XmlTV"))->click();
+    QApplication::processEvents();
+    ExpectTidyLayout(setup);
+    SaveIfAsked(setup, "setup_page3_xmltv.png");
     setup.hide();
 }
 

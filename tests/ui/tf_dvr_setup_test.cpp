@@ -155,7 +155,6 @@ TEST_F(DvrSetupTest, AGuideThatCannotBeMadeFallsBackToNoGuide) {
 TEST_F(DvrSetupTest, GuideAndCatalogueControlsFollowTheirChoices) {
     Show();
     EXPECT_TRUE(Get<QRadioButton>("RB_NoEpg").isChecked());
-    EXPECT_FALSE(Get<QRadioButton>("RB_XmlTV").isEnabled());
     EXPECT_FALSE(Get<QCheckBox>("ChkB_PassiveUpdateMode").isEnabled());
     EXPECT_FALSE(Get<QLineEdit>("E_TVMovieDataBase").isEnabled());
     Get<QRadioButton>("RB_NxTvEpg").click();
@@ -183,12 +182,109 @@ TEST_F(DvrSetupTest, GuideAndCatalogueControlsFollowTheirChoices) {
               "Dieses Verzeichnis befindet sich bereits in der Liste");
 }
 
+TEST_F(DvrSetupTest, EachGuideChoiceEnablesOnlyItsOwnControls) {
+    struct Case {
+        const char* choice;
+        bool tvMovie;
+        bool nxTvEpg;
+        bool xmlTv;
+    };
+    const Case cases[] = {
+        {"RB_XmlTV", false, false, true},  {"RB_TvMovie", true, false, false},
+        {"RB_XmlTV", false, false, true},  {"RB_NxTvEpg", false, true, false},
+        {"RB_NoEpg", false, false, false},
+    };
+    test::WriteBytes(ResolvePath("guide.xml"), "<tv/>");
+    dvr->Settings.XmlTvFile = "guide.xml";
+    Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        Get<QRadioButton>(c.choice).click();
+        EXPECT_TRUE(Get<QRadioButton>(c.choice).isChecked());
+        EXPECT_EQ(Get<QLineEdit>("E_TVMovieDataBase").isEnabled(), c.tvMovie);
+        EXPECT_EQ(Get<QLineEdit>("E_NxTvExe").isEnabled(), c.nxTvEpg);
+        for (const char* name : {"E_XmlTvFile", "B_BrowseXmlTv", "E_XmlTvGrabber"}) {
+            EXPECT_EQ(Get<QWidget>(name).isEnabled(), c.xmlTv) << name;
+        }
+    }
+    EXPECT_TRUE(calls.empty()) << "every file exists: no file dialog";
+}
+
+TEST_F(DvrSetupTest, XmlTvFileIsChosenInItsOwnPickerWhenMissing) {
+    struct Case {
+        const char* name;
+        const char* grabber;
+        std::string chosen;
+        bool pickerOpens;
+        const char* checked;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"missing file, picked", "", "/srv/tv/guide.xml", true, "RB_XmlTV", "/srv/tv/guide.xml"},
+        {"missing file, cancelled", "", "", true, "RB_NoEpg", "later.xml"},
+        {"a grabber writes it", "tv_grab_eu --days 2", "", false, "RB_XmlTV", "later.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show();
+        SetText("E_XmlTvFile", " later.xml ");
+        SetText("E_XmlTvGrabber", c.grabber);
+        chosenFile = c.chosen;
+        Get<QRadioButton>("RB_XmlTV").click();
+        EXPECT_EQ(calls, c.pickerOpens ? Calls{"dialog OD_XmlTv"} : Calls{});
+        EXPECT_TRUE(Get<QRadioButton>(c.checked).isChecked());
+        EXPECT_EQ(Get<QLineEdit>("E_XmlTvFile").text().toStdString(), c.file);
+    }
+    calls.clear();
+    chosenFile = "/srv/tv/other.xml";
+    Get<QPushButton>("B_BrowseXmlTv").click();
+    EXPECT_EQ(calls, Calls{"dialog OD_XmlTv"});
+    EXPECT_EQ(Get<QLineEdit>("E_XmlTvFile").text().toStdString(), "/srv/tv/other.xml");
+    EXPECT_TRUE(dialog->findChildren<QFileDialog*>(QStringLiteral("OD_XmlTv")).isEmpty())
+        << "the picker is made for each use only";
+}
+
+TEST_F(DvrSetupTest, XmlTvEntriesAreShownAndTakenOverWithTheGuide) {
+    test::WriteBytes(ResolvePath("guide.xml"), "<tv/>");
+    dvr->Settings.XmlTvFile = "guide.xml";
+    dvr->Settings.XmlTvGrabber = "tv_grab_de --days 3";
+    guide = {GuideKind::XmlTv, false};
+    Show();
+    EXPECT_TRUE(Get<QRadioButton>("RB_XmlTV").isChecked());
+    EXPECT_TRUE(Get<QRadioButton>("RB_XmlTV").isEnabled());
+    EXPECT_EQ(Get<QLineEdit>("E_XmlTvFile").text().toStdString(), "guide.xml");
+    EXPECT_EQ(Get<QLineEdit>("E_XmlTvGrabber").text().toStdString(), "tv_grab_de --days 3");
+
+    // Switching to another source and back makes an XMLTV guide again.
+    Get<QRadioButton>("RB_NoEpg").click();
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(dvr->Settings.EPG, "");
+    calls.clear();
+    Get<QRadioButton>("RB_XmlTV").click();
+    SetText("E_XmlTvFile", " /srv/tv/guide.xml ");
+    SetText("E_XmlTvGrabber", "tv_grab_eu --output /srv/tv/guide.xml");
+    Get<QPushButton>("B_OK").click();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(calls, (Calls{"createGuide 3 EPG.mdb", "refreshGuide EPG.mdb",
+                            "save EPG=XmlTv RecDB=data\\RecDB.mdb"}));
+    EXPECT_EQ(dvr->Settings.XmlTvFile, "/srv/tv/guide.xml");
+    EXPECT_EQ(dvr->Settings.XmlTvGrabber, "tv_grab_eu --output /srv/tv/guide.xml");
+
+    // Shown again, the dialog reads back what it stored.
+    Show();
+    EXPECT_TRUE(Get<QRadioButton>("RB_XmlTV").isChecked());
+    EXPECT_EQ(Get<QLineEdit>("E_XmlTvFile").text().toStdString(), "/srv/tv/guide.xml");
+    EXPECT_EQ(Get<QLineEdit>("E_XmlTvGrabber").text().toStdString(),
+              "tv_grab_eu --output /srv/tv/guide.xml");
+}
+
 TEST_F(DvrSetupTest, WithoutDatabaseDriverGuidesAndCatalogueAreOffWithAWarning) {
     database = false;
     r.mainSettings.RecDBEnabled = true;
     Show();
     EXPECT_FALSE(Get<QRadioButton>("RB_TvMovie").isEnabled());
     EXPECT_FALSE(Get<QRadioButton>("RB_NxTvEpg").isEnabled());
+    EXPECT_FALSE(Get<QRadioButton>("RB_XmlTV").isEnabled());
     EXPECT_FALSE(Get<QGroupBox>("GB_RecDB").isEnabled());
     EXPECT_FALSE(Get<QCheckBox>("ChkB_EnableRecDB").isChecked());
     ASSERT_FALSE(r.dialogs.Requests().empty());
@@ -238,29 +334,59 @@ TEST_F(DvrSetupTest, DefaultFlagRules) {
 }
 
 TEST_F(DvrSetupTest, RefusedEntriesChangeNothing) {
+    using Entries = std::vector<std::pair<const char*, const char*>>;
     struct Case {
         const char* name;
-        const char* edit;
-        const char* text;
+        const char* guide;  ///< the guide chosen first, if any
+        Entries entries;    ///< edit and text
         const char* message;
     };
     test::WriteBytes(ResolvePath("not-a-folder"), "");
+    const char* const xmlTvMissing =
+        "Die XMLTV-Datei \"gone.xml\" wurde nicht gefunden, und es ist kein Grabber-Befehl "
+        "eingetragen, der sie schreibt.";
     const Case cases[] = {
-        {"hint time not a number", "E_CTimeStartRecording", "fünf", "Hinweis vor Aufnahmestart"},
-        {"negative hint time", "E_CTimeShutDown", "-3", "Neustart:"},
-        {"log file in a missing folder", "E_Logfile", "not-a-folder/lino.log",
+        {"hint time not a number",
+         nullptr,
+         {{"E_CTimeStartRecording", "fünf"}},
+         "Hinweis vor Aufnahmestart"},
+        {"negative hint time", nullptr, {{"E_CTimeShutDown", "-3"}}, "Neustart:"},
+        {"log file in a missing folder",
+         nullptr,
+         {{"E_Logfile", "not-a-folder/lino.log"}},
          "kann nicht geschrieben werden"},
-        {"no capture program", "E_CapSoft", "  ", "Capture Software"},
+        {"no capture program", nullptr, {{"E_CapSoft", "  "}}, "Capture Software"},
+        {"XMLTV: no file, no grabber",
+         "RB_XmlTV",
+         {{"E_XmlTvFile", ""}},
+         "Bitte einen Pfad angeben: XMLTV-Datei"},
+        {"XMLTV: no file, a grabber",
+         "RB_XmlTV",
+         {{"E_XmlTvFile", " "}, {"E_XmlTvGrabber", "tv_grab_eu"}},
+         "Bitte einen Pfad angeben: XMLTV-Datei"},
+        {"XMLTV: missing file, no grabber",
+         "RB_XmlTV",
+         {{"E_XmlTvFile", "gone.xml"}, {"E_XmlTvGrabber", "  "}},
+         xmlTvMissing},
     };
+    chosenFile = "picked.xml";  // when choosing the guide asks for its file
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Show();
+        if (c.guide != nullptr) {
+            Get<QRadioButton>(c.guide).click();
+            calls.clear();
+        }
         r.dialogs.ClearRequests();
-        SetText(c.edit, c.text);
+        for (const auto& [edit, text] : c.entries) {
+            SetText(edit, text);
+        }
         Get<QCheckBox>("ChkB_MinimizeToTray").click();
         Get<QPushButton>("B_OK").click();
         EXPECT_TRUE(calls.empty()) << "nothing taken over, nothing saved";
         EXPECT_TRUE(r.mainSettings.TrayMode);
+        EXPECT_EQ(dvr->Settings.EPG, "");
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
         ASSERT_EQ(r.dialogs.Requests().size(), 1u);
         EXPECT_NE(r.dialogs.Requests()[0].text.find(c.message), std::string::npos)
             << r.dialogs.Requests()[0].text;
