@@ -360,9 +360,7 @@ void TF_DVRSetup::ReactivateClicked(bool checked) {
 }
 
 void TF_DVRSetup::BiosClicked(bool checked) {
-    if (checked && !Call(hooks_.cmosProfileSelected) && !Call(hooks_.selectCmosProfile)) {
-        chkFlagBios_->setChecked(false);
-    }
+    BiosAlarmBoxClicked(*chkFlagBios_, checked, hooks_.cmosProfile);
 }
 
 void TF_DVRSetup::DontUseTunerClicked(bool checked) {

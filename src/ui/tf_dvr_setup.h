@@ -8,6 +8,7 @@
 
 #include "platform/boot_menu.h"
 #include "shell/languages.h"
+#include "ui/bios_alarm_box.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,9 +57,8 @@ struct SetupHooks {
     std::function<bool()> taskSchedulerReady = {};
     /// Opens the reactivation account dialog; true when reactivation is set up afterwards.
     std::function<bool()> setUpTaskScheduler = {};
-    std::function<bool()> cmosProfileSelected = {};
-    /// Opens the CMOS dialog; true when a profile is selected afterwards.
-    std::function<bool()> selectCmosProfile = {};
+    /// For the default BIOS-alarm flag.
+    CmosProfileChoice cmosProfile = {};
     std::function<std::vector<platform::BootEntry>()> bootEntries = {};
     /// Opens the script editor on the name; true after OK, with the name it ended with.
     std::function<bool(std::string&)> editScript = {};

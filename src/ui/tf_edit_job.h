@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/date_time.h"
+#include "ui/bios_alarm_box.h"
 #include "ui/broadcast_source.h"
 #include "ui/edit_job_times.h"
 #include "ui/job_rows.h"
@@ -27,7 +28,6 @@ class QTimeEdit;
 
 namespace recolino {
 
-class BiosSteps;
 class TDVR;
 class TDvrJob;
 struct MainSettings;
@@ -36,7 +36,7 @@ struct MainSettings;
 struct EditJobContext {
     TDVR& dvr;  ///< channels, job list, settings (StartEarlier and StopLater are written back)
     const MainSettings& mainSettings;  ///< ChanListNamesOnly, UseTaskScheduler
-    BiosSteps& bios;                   ///< whether a CMOS profile is chosen
+    CmosProfileChoice cmosProfile;     ///< for the BIOS-alarm box
     /// Shows the Task Scheduler account dialog (it may switch UseTaskScheduler on).
     std::function<void()> setUpTaskScheduler;
 };

@@ -190,11 +190,7 @@ void TF_EditJob::RestartClicked(bool checked) {
 }
 
 void TF_EditJob::BiosClicked(bool checked) {
-    // Without a CMOS profile the alarm cannot be set; the CMOS dialog that chooses one is not
-    // part of this build.
-    if (checked && context_.bios.CmosProfiles().SelectedName.empty()) {
-        chkBios_->setChecked(false);
-    }
+    BiosAlarmBoxClicked(*chkBios_, checked, context_.cmosProfile);
 }
 
 void TF_EditJob::EpgUpdateOnlyClicked(bool checked) {

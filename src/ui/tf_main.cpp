@@ -51,7 +51,7 @@ TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* 
 
 void TF_Main::CreateDialogs() {
     editJob_ = new TF_EditJob(
-        {*dvr_, context_.settings, context_.bios, [this] { MI_TaskPlanerSetupClick(); }}, this);
+        {*dvr_, context_.settings, CmosProfile(), [this] { MI_TaskPlanerSetupClick(); }}, this);
     guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
     channelDefinition_ = new TF_ChannelDefinition(
         dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
@@ -84,17 +84,15 @@ SetupHooks TF_Main::MakeSetupHooks() {
         MI_TaskPlanerSetupClick();
         return context_.settings.UseTaskScheduler;
     };
-    hooks.cmosProfileSelected = [this] {
-        return !context_.bios.CmosProfiles().SelectedName.empty();
-    };
-    hooks.selectCmosProfile = [this] {
-        MI_BIOSSetupClick();
-        return !context_.bios.CmosProfiles().SelectedName.empty();
-    };
+    hooks.cmosProfile = CmosProfile();
     hooks.editScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
     hooks.saveSettings = [this] { SaveAllSettings(); };
     hooks.closeCatalogue = [this] { CloseRecDb(); };
     return hooks;
+}
+
+CmosProfileChoice TF_Main::CmosProfile() {
+    return CmosProfileChoiceOf(context_.bios, [this] { MI_BIOSSetupClick(); });
 }
 
 void TF_Main::SaveAllSettings() {

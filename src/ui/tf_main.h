@@ -179,6 +179,8 @@ class TF_Main : public QMainWindow {
   private:
     void CreateDialogs();
     SetupHooks MakeSetupHooks();
+    /// The BIOS-alarm boxes' profile check, with the CMOS dialog over this window.
+    CmosProfileChoice CmosProfile();
     void SaveAllSettings();
 
     // Layout (tf_main_layout.cpp).

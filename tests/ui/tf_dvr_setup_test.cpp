@@ -65,11 +65,8 @@ class DvrSetupTest : public ::testing::Test {
             calls.push_back("setUpTaskScheduler");
             return taskSchedulerSetUp;
         };
-        hooks.cmosProfileSelected = [] { return false; };
-        hooks.selectCmosProfile = [this] {
-            calls.push_back("selectCmosProfile");
-            return false;
-        };
+        hooks.cmosProfile.selected = [] { return false; };
+        hooks.cmosProfile.openDialog = [this] { calls.push_back("selectCmosProfile"); };
         hooks.saveSettings = [this] {
             calls.push_back("save EPG=" + dvr->Settings.EPG + " RecDB=" + r.mainSettings.RecDBFile);
         };

@@ -93,12 +93,21 @@ class EditJobTest : public ::testing::Test {
     std::unique_ptr<TDVR> dvr = r.MakeRecorder();
     int taskSetUps = 0;
     bool taskSetUpSucceeds = false;  ///< what the user does in the account dialog
-    std::unique_ptr<TF_EditJob> editor =
-        std::make_unique<TF_EditJob>(EditJobContext{*dvr, r.mainSettings, r.bios, [this] {
-                                                        ++taskSetUps;
-                                                        r.mainSettings.UseTaskScheduler =
-                                                            taskSetUpSucceeds;
-                                                    }});
+    int cmosDialogs = 0;
+    std::string cmosDialogSelects;  ///< the profile the user selects in the CMOS dialog
+    std::unique_ptr<TF_EditJob> editor = std::make_unique<TF_EditJob>(
+        EditJobContext{*dvr, r.mainSettings,
+                       CmosProfileChoiceOf(r.bios,
+                                           [this] {
+                                               ++cmosDialogs;
+                                               if (!cmosDialogSelects.empty()) {
+                                                   r.bios.profiles.SelectedName = cmosDialogSelects;
+                                               }
+                                           }),
+                       [this] {
+                           ++taskSetUps;
+                           r.mainSettings.UseTaskScheduler = taskSetUpSucceeds;
+                       }});
     TDvrJob job;  ///< a new, free-standing job
 };
 
@@ -306,6 +315,46 @@ TEST_F(EditJobTest, ReactivationAndBiosAlarmNeedTheirSetUp) {
     r.bios.profiles.SelectedName = "Award";
     Box("ChkB_BIOS")->click();
     EXPECT_TRUE(Box("ChkB_BIOS")->isChecked());
+}
+
+TEST_F(EditJobTest, TickedBiosAlarmWithoutCmosProfileOpensTheCmosDialog) {
+    struct Case {
+        const char* name;
+        const char* profile;  ///< selected before the tick
+        const char* selectedInDialog;
+        int dialogs;
+        bool ticked;
+    };
+    const Case cases[] = {
+        {"a profile is selected", "Award", "", 0, true},
+        {"none, the dialog is left without one", "", "", 1, false},
+        {"none, the dialog selects one", "", "Phoenix", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.bios.profiles.SelectedName = c.profile;
+        cmosDialogSelects = c.selectedInDialog;
+        cmosDialogs = 0;
+        editor->Prepare(job, false);
+        Box("ChkB_BIOS")->setChecked(false);
+        Box("ChkB_BIOS")->click();
+        EXPECT_EQ(cmosDialogs, c.dialogs);
+        EXPECT_EQ(Box("ChkB_BIOS")->isChecked(), c.ticked);
+        if (c.ticked) {
+            Box("ChkB_BIOS")->click();
+            EXPECT_EQ(cmosDialogs, c.dialogs) << "unticking asks for nothing";
+        }
+        editor->Finish();
+    }
+
+    // Only the user's tick opens the dialog: not a job that has the flag already.
+    r.bios.profiles.SelectedName.clear();
+    cmosDialogs = 0;
+    TDvrJob& listed = ListedJob(1, "cs", At(20, 0), At(21, 0), "Tatort");
+    editor->Prepare(listed, true);
+    EXPECT_TRUE(Box("ChkB_BIOS")->isChecked());
+    EXPECT_EQ(cmosDialogs, 0);
+    editor->Finish();
 }
 
 TEST_F(EditJobTest, SecondarySystemNeedsTwoDifferentSystemsAndARestart) {
