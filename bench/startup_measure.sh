@@ -42,7 +42,7 @@ measure() {  # home watch_file max_lines program...
     # A runtime folder of its own: no other running copy is found and handed the start.
     mkdir -p -m 700 "$home/run"
     local platform=offscreen
-    [ "$display" != xvfb ] || platform=xcb
+    [ "$display" = offscreen ] || platform=xcb
     start=$(now_ms)
     QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$home/run RECOLINO_HOME=$home "$@" >/dev/null 2>&1 &
     pid=$!
@@ -84,9 +84,8 @@ run_all() {
 }
 
 if [ "$display" = xvfb ]; then
-    export -f measure run_case run_all jobs bad_lines now_ms cpu_ticks rss_mb
-    export build display recorder baseline work today ticks_per_second
-    xvfb-run -a bash -c run_all
+    # The whole script again inside the X server (xvfb-run's shell drops exported functions).
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" inside-xvfb
 else
     run_all
 fi

@@ -61,18 +61,17 @@ void AppendPadded(std::string& out, int value, int digits) {
     out.append(buffer, static_cast<std::size_t>(length));
 }
 
-/// Writes one moment by a format string; nested formats (ddddd, t, c) go one level deep, so a
-/// format that names itself cannot recurse without end.
-class DateTimeWriter {
-  public:
-    DateTimeWriter(TDateTime moment, const FormatSettings& settings)
-        : moment_(moment),
-          settings_(settings),
-          date_(DecodeDate(moment)),
-          time_(DecodeTime(moment)) {}
+using Field = DateTimeFormat::Field;
+using Piece = DateTimeFormat::Piece;
 
-    void Append(std::string_view format, int depth);
-    std::string Result() { return std::move(out_); }
+/// Reads a format string into pieces; nested formats (ddddd, t, c) go one level deep, so a
+/// format that names itself cannot recurse without end.
+class FormatReader {
+  public:
+    explicit FormatReader(const FormatSettings& settings) : settings_(settings) {}
+
+    void Read(std::string_view format, int depth);
+    std::vector<Piece> Result() { return std::move(pieces_); }
 
   private:
     struct Cursor {
@@ -83,53 +82,57 @@ class DateTimeWriter {
         int depth = 0;
     };
 
-    void AppendToken(Cursor& cursor);
-    void AppendLetterCode(Cursor& cursor, char code, int count);
-    void AppendQuoted(Cursor& cursor, char quote);
-    bool AppendHalfDay(Cursor& cursor);
-    void AppendDay(const Cursor& cursor, int count);
-    void AppendMonth(int count);
-    void AppendNested(const Cursor& cursor, std::string_view format);
-    void AppendSeparator(char separator) {
-        if (separator != '\0') {
-            out_ += separator;
+    void ReadToken(Cursor& cursor);
+    void AddLetterCode(Cursor& cursor, char code, int count);
+    void AddQuoted(Cursor& cursor, char quote);
+    bool AddHalfDay(Cursor& cursor);
+    void AddDay(const Cursor& cursor, int count);
+    void AddNested(const Cursor& cursor, std::string_view format) {
+        Read(format, cursor.depth + 1);
+    }
+    void AddField(Field field, int digits) { pieces_.push_back({field, digits, {}, {}}); }
+    /// Literal text joins the literal piece before it.
+    void AddText(std::string_view text) {
+        if (pieces_.empty() || pieces_.back().field != Field::Text) {
+            pieces_.push_back({Field::Text, 0, {}, {}});
         }
+        pieces_.back().text += text;
     }
 
-    TDateTime moment_;
     const FormatSettings& settings_;
-    DateParts date_;
-    TimeParts time_;
-    std::string out_;
+    std::vector<Piece> pieces_;
 };
 
-void DateTimeWriter::Append(std::string_view format, int depth) {
+void FormatReader::Read(std::string_view format, int depth) {
     if (depth >= 2) {
         return;
     }
     Cursor cursor{format, 0, 0, UsesTwelveHourClock(format), depth};
     while (cursor.pos < format.size()) {
-        AppendToken(cursor);
+        ReadToken(cursor);
     }
 }
 
-void DateTimeWriter::AppendToken(Cursor& cursor) {
+void FormatReader::ReadToken(Cursor& cursor) {
     const char c = cursor.format[cursor.pos];
     if (IsQuote(c)) {
-        AppendQuoted(cursor, c);
+        AddQuoted(cursor, c);
         return;
     }
     if (c == '/' || c == ':') {
-        AppendSeparator(c == '/' ? settings_.DateSeparator : settings_.TimeSeparator);
+        const char separator = c == '/' ? settings_.DateSeparator : settings_.TimeSeparator;
+        if (separator != '\0') {
+            AddText(std::string_view(&separator, 1));
+        }
         ++cursor.pos;
         return;
     }
     if (!IsAsciiLetter(c)) {
-        out_ += c;
+        AddText(cursor.format.substr(cursor.pos, 1));
         ++cursor.pos;
         return;
     }
-    if (AppendHalfDay(cursor)) {
+    if (AddHalfDay(cursor)) {
         return;
     }
     const char code = UpperAscii(c);
@@ -138,113 +141,92 @@ void DateTimeWriter::AppendToken(Cursor& cursor) {
         ++count;
         ++cursor.pos;
     }
-    AppendLetterCode(cursor, code, count);
+    AddLetterCode(cursor, code, count);
     cursor.lastLetter = code;
 }
 
-void DateTimeWriter::AppendLetterCode(Cursor& cursor, char code, int count) {
+void FormatReader::AddLetterCode(Cursor& cursor, char code, int count) {
     const auto clamp = [count](int most) { return count < most ? count : most; };
     switch (code) {
         case 'Y':
-            AppendPadded(out_, count <= 2 ? date_.year % 100 : date_.year, count <= 2 ? 2 : 4);
+            AddField(Field::Year, count <= 2 ? 2 : 4);
             break;
         case 'M':
             if (count <= 2 && cursor.lastLetter == 'H') {
-                AppendPadded(out_, time_.minute, count);
+                AddField(Field::Minute, count);
             } else {
-                AppendMonth(count);
+                AddField(count <= 2 ? Field::Month : Field::MonthName, count <= 4 ? count : 4);
             }
             break;
         case 'D':
-            AppendDay(cursor, count);
+            AddDay(cursor, count);
             break;
-        case 'H': {
-            int hour = time_.hour;
-            if (cursor.twelveHour) {
-                hour = hour % 12 == 0 ? 12 : hour % 12;
-            }
-            AppendPadded(out_, hour, clamp(2));
+        case 'H':
+            AddField(cursor.twelveHour ? Field::Hour12 : Field::Hour, clamp(2));
             break;
-        }
         case 'N':
-            AppendPadded(out_, time_.minute, clamp(2));
+            AddField(Field::Minute, clamp(2));
             break;
         case 'S':
-            AppendPadded(out_, time_.second, clamp(2));
+            AddField(Field::Second, clamp(2));
             break;
         case 'Z':
-            AppendPadded(out_, time_.millisecond, clamp(3));
+            AddField(Field::Millisecond, clamp(3));
             break;
         case 'T':
-            AppendNested(cursor, count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
+            AddNested(cursor, count == 1 ? settings_.ShortTimeFormat : settings_.LongTimeFormat);
             break;
         case 'C':
-            AppendNested(cursor, settings_.ShortDateFormat);
-            out_ += ' ';
-            AppendNested(cursor, settings_.LongTimeFormat);
+            AddNested(cursor, settings_.ShortDateFormat);
+            AddText(" ");
+            AddNested(cursor, settings_.LongTimeFormat);
             break;
         default:  // not a code: the letters are copied as written
-            out_ += cursor.format.substr(cursor.pos - static_cast<std::size_t>(count),
-                                         static_cast<std::size_t>(count));
+            AddText(cursor.format.substr(cursor.pos - static_cast<std::size_t>(count),
+                                         static_cast<std::size_t>(count)));
             break;
     }
 }
 
-void DateTimeWriter::AppendDay(const Cursor& cursor, int count) {
-    const int weekDay = DayOfWeek(moment_) - 1;
+void FormatReader::AddDay(const Cursor& cursor, int count) {
     switch (count) {
         case 1:
         case 2:
-            AppendPadded(out_, date_.day, count);
+            AddField(Field::Day, count);
             break;
         case 3:
-            out_ += settings_.ShortDayNames[static_cast<std::size_t>(weekDay)];
-            break;
         case 4:
-            out_ += settings_.LongDayNames[static_cast<std::size_t>(weekDay)];
+            AddField(Field::DayName, count);
             break;
         case 5:
-            AppendNested(cursor, settings_.ShortDateFormat);
+            AddNested(cursor, settings_.ShortDateFormat);
             break;
         default:
-            AppendNested(cursor, settings_.LongDateFormat);
+            AddNested(cursor, settings_.LongDateFormat);
             break;
     }
 }
 
-void DateTimeWriter::AppendMonth(int count) {
-    const auto index = static_cast<std::size_t>(date_.month - 1);
-    if (count <= 2) {
-        AppendPadded(out_, date_.month, count);
-    } else {
-        out_ += count == 3 ? settings_.ShortMonthNames[index] : settings_.LongMonthNames[index];
-    }
-}
-
-void DateTimeWriter::AppendNested(const Cursor& cursor, std::string_view format) {
-    Append(format, cursor.depth + 1);
-}
-
-void DateTimeWriter::AppendQuoted(Cursor& cursor, char quote) {
+void FormatReader::AddQuoted(Cursor& cursor, char quote) {
     const std::size_t start = cursor.pos + 1;
     const std::size_t end = cursor.format.find(quote, start);
     const std::size_t stop = end == std::string_view::npos ? cursor.format.size() : end;
-    out_ += cursor.format.substr(start, stop - start);
+    AddText(cursor.format.substr(start, stop - start));
     cursor.pos = end == std::string_view::npos ? stop : stop + 1;
 }
 
-bool DateTimeWriter::AppendHalfDay(Cursor& cursor) {
+bool FormatReader::AddHalfDay(Cursor& cursor) {
     const std::size_t length = AmPmCodeLength(cursor.format, cursor.pos);
     if (length == 0) {
         return false;
     }
-    const bool afternoon = time_.hour >= 12;
     const std::string_view code = cursor.format.substr(cursor.pos, length);
     if (length == 4) {  // "ampm": the user's own markers
-        out_ += afternoon ? settings_.TimePMString : settings_.TimeAMString;
+        pieces_.push_back({Field::HalfDay, 0, settings_.TimeAMString, settings_.TimePMString});
     } else {  // "am/pm" and "a/p" print their own letters, in the case written
         const std::size_t half = (length + 1) / 2;
-        out_ += afternoon ? code.substr(half) : code.substr(0, half - 1);
+        pieces_.push_back({Field::HalfDay, 0, std::string(code.substr(0, half - 1)),
+                           std::string(code.substr(half))});
     }
     cursor.pos += length;
     cursor.lastLetter = UpperAscii(code.back());
@@ -297,11 +279,71 @@ bool SplitNumbers(std::string_view text, std::size_t maxDigits, std::vector<int>
 
 }  // namespace
 
+DateTimeFormat::DateTimeFormat(std::string_view format, const FormatSettings& settings)
+    : settings_(&settings) {
+    FormatReader reader(settings);
+    reader.Read(format, 0);
+    pieces_ = reader.Result();
+}
+
+std::string DateTimeFormat::Format(TDateTime moment) const {
+    std::string out;
+    if (pieces_.empty()) {
+        return out;
+    }
+    const DateParts date = DecodeDate(moment);
+    const TimeParts time = DecodeTime(moment);
+    const auto month = static_cast<std::size_t>(date.month - 1);
+    for (const Piece& piece : pieces_) {
+        switch (piece.field) {
+            case Field::Text:
+                out += piece.text;
+                break;
+            case Field::Year:
+                AppendPadded(out, piece.digits == 2 ? date.year % 100 : date.year, piece.digits);
+                break;
+            case Field::Month:
+                AppendPadded(out, date.month, piece.digits);
+                break;
+            case Field::MonthName:
+                out += piece.digits == 3 ? settings_->ShortMonthNames[month]
+                                         : settings_->LongMonthNames[month];
+                break;
+            case Field::Day:
+                AppendPadded(out, date.day, piece.digits);
+                break;
+            case Field::DayName: {
+                const auto weekDay = static_cast<std::size_t>(DayOfWeek(moment) - 1);
+                out += piece.digits == 3 ? settings_->ShortDayNames[weekDay]
+                                         : settings_->LongDayNames[weekDay];
+                break;
+            }
+            case Field::Hour:
+                AppendPadded(out, time.hour, piece.digits);
+                break;
+            case Field::Hour12:
+                AppendPadded(out, time.hour % 12 == 0 ? 12 : time.hour % 12, piece.digits);
+                break;
+            case Field::Minute:
+                AppendPadded(out, time.minute, piece.digits);
+                break;
+            case Field::Second:
+                AppendPadded(out, time.second, piece.digits);
+                break;
+            case Field::Millisecond:
+                AppendPadded(out, time.millisecond, piece.digits);
+                break;
+            case Field::HalfDay:
+                out += time.hour >= 12 ? piece.afternoon : piece.text;
+                break;
+        }
+    }
+    return out;
+}
+
 std::string FormatDateTime(std::string_view format, TDateTime moment,
                            const FormatSettings& settings) {
-    DateTimeWriter writer(moment, settings);
-    writer.Append(format, 0);
-    return writer.Result();
+    return DateTimeFormat(format, settings).Format(moment);
 }
 
 bool TryParseDate(std::string_view text, TDateTime& result, const FormatSettings& settings) {

@@ -13,7 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <optional>
 #include <string>
@@ -151,12 +151,20 @@ void SetButtonTexts(const QList<QRadioButton*>& buttons, const QStringList& text
     }
 }
 
-QStringList TreeColumns(const QTreeWidget& tree) {
+QStringList TreeColumns(const QTreeView& tree) {
     QStringList titles;
-    for (int i = 0; i < tree.columnCount(); ++i) {
-        titles << tree.headerItem()->text(i);
+    const QAbstractItemModel* model = tree.model();
+    for (int i = 0; model != nullptr && i < model->columnCount(); ++i) {
+        titles << model->headerData(i, Qt::Horizontal).toString();
     }
     return titles;
+}
+
+void SetTreeColumns(QTreeView& tree, const QStringList& titles) {
+    QAbstractItemModel* model = tree.model();
+    for (int i = 0; model != nullptr && i < model->columnCount() && i < titles.size(); ++i) {
+        model->setHeaderData(i, Qt::Horizontal, titles[i]);
+    }
 }
 
 QStringList TableColumns(const QTableWidget& table) {
@@ -184,9 +192,9 @@ std::optional<ListAccess> ListOf(QObject& object) {
                               memo->setPlainText(lines.join(QLatin1Char('\n')));
                           }};
     }
-    if (auto* tree = qobject_cast<QTreeWidget*>(&object)) {
+    if (auto* tree = qobject_cast<QTreeView*>(&object)) {
         return ListAccess{"Columns", [tree] { return TreeColumns(*tree); },
-                          [tree](const QStringList& titles) { tree->setHeaderLabels(titles); }};
+                          [tree](const QStringList& titles) { SetTreeColumns(*tree, titles); }};
     }
     if (auto* table = qobject_cast<QTableWidget*>(&object)) {
         return ListAccess{

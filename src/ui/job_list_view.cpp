@@ -5,6 +5,7 @@
 
 #include "core/dvr_job_list.h"
 #include "ui/column_layout.h"
+#include "ui/job_list_model.h"
 
 namespace recolino {
 
@@ -12,76 +13,31 @@ namespace {
 
 constexpr int kMinimumListWidth = 626;
 
-QStringList ColumnCaptions() {
-    return {QStringLiteral("Name"), QStringLiteral("Sender"), QStringLiteral("von"),
-            QStringLiteral("bis"),  QStringLiteral("Typ"),    QStringLiteral("Flags")};
-}
-
 }  // namespace
 
 JobListView::JobListView(std::string storedPercentages, QWidget* parent)
-    : QTreeWidget(parent), layout_(std::move(storedPercentages)) {
+    : QTreeView(parent), model_(new JobListModel(this)), layout_(std::move(storedPercentages)) {
     setObjectName(QStringLiteral("LV_JobList"));
+    setModel(model_);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setMinimumWidth(kMinimumListWidth);
-    setHeaderLabels(ColumnCaptions());
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(kJobListColumnLimits[1].minimum);
     SetColumnWidths({kJobListDesignWidths.begin(), kJobListDesignWidths.end()});
-    connect(this, &QTreeWidget::itemChanged, this, &JobListView::ReportCaptionEdit);
+    connect(model_, &JobListModel::CaptionEdited, this, &JobListView::CaptionEdited);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &JobListView::SelectionChanged);
 }
 
 void JobListView::ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts) {
     const int selected = SelectedRow();
-    const std::string dateFormat = JobListDateFormat(width());
-    std::vector<JobRowTexts> rows;
-    rows.reserve(static_cast<std::size_t>(jobs.Count()));
-    for (int i = 0; i < jobs.Count(); ++i) {
-        rows.push_back(RowTextsOf(jobs.Job(i), dateFormat, kindTexts));
-    }
-    filling_ = true;
-    setUpdatesEnabled(false);
-    if (rows.size() == shownRows_.size() && topLevelItemCount() == jobs.Count()) {
-        UpdateChangedCells(rows);
-    } else {
-        FillRows(rows);
-    }
-    setUpdatesEnabled(true);
-    filling_ = false;
-    shownRows_ = std::move(rows);
-    if (selected >= 0 && selected < topLevelItemCount()) {
+    model_->Show(jobs, JobListDateFormat(width()), kindTexts);
+    if (selected >= 0 && selected < model_->rowCount()) {
         SelectRow(selected);
-    }
-}
-
-void JobListView::FillRows(const std::vector<JobRowTexts>& rows) {
-    clear();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const JobRowTexts& texts : rows) {
-        QStringList cells;
-        for (const std::string& text : texts) {
-            cells << QString::fromStdString(text);
-        }
-        auto* item = new QTreeWidgetItem(cells);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        items << item;
-    }
-    addTopLevelItems(items);
-}
-
-void JobListView::UpdateChangedCells(const std::vector<JobRowTexts>& rows) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(static_cast<int>(row));
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
-            if (rows[row][column] != shownRows_[row][column]) {
-                item->setText(static_cast<int>(column), QString::fromStdString(rows[row][column]));
-            }
-        }
     }
 }
 
@@ -91,20 +47,21 @@ void JobListView::NudgeColumns() {
 }
 
 int JobListView::SelectedRow() const {
-    const QList<QTreeWidgetItem*> selection = selectedItems();
-    return selection.isEmpty() ? -1 : indexOfTopLevelItem(selection.front());
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
 void JobListView::SelectRow(int row) {
-    if (QTreeWidgetItem* item = topLevelItem(row)) {
-        setCurrentItem(item);
-        item->setSelected(true);
+    const QModelIndex index = model_->index(row, 0);
+    if (index.isValid()) {
+        selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }
 
 std::vector<int> JobListView::ColumnWidths() const {
     std::vector<int> widths;
-    for (int i = 0; i < columnCount(); ++i) {
+    for (int i = 0; i < model_->columnCount(); ++i) {
         widths.push_back(columnWidth(i));
     }
     return widths;
@@ -117,7 +74,7 @@ std::string JobListView::StoreColumnLayout() {
 }
 
 void JobListView::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     AdjustColumns(event->size().width());
 }
 
@@ -139,17 +96,6 @@ void JobListView::AdjustColumns(int listWidth) {
 void JobListView::SetColumnWidths(const std::vector<int>& widths) {
     for (std::size_t i = 0; i < widths.size(); ++i) {
         setColumnWidth(static_cast<int>(i), widths[i]);
-    }
-}
-
-void JobListView::ReportCaptionEdit(QTreeWidgetItem* item, int column) {
-    if (!filling_ && column == 0) {
-        const int row = indexOfTopLevelItem(item);
-        if (row >= 0 && static_cast<std::size_t>(row) < shownRows_.size()) {
-            // The row shows the edit now; the next ShowJobs puts the job's name back if needed.
-            shownRows_[static_cast<std::size_t>(row)][0] = item->text(0).toStdString();
-        }
-        emit CaptionEdited(row, item->text(0));
     }
 }
 

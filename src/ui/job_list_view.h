@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,20 +10,21 @@
 
 namespace recolino {
 
+class JobListModel;
 class TDvrJobList;
 
 /// The main window's job list (LV_JobList): one row per job in list order, columns that follow
 /// the list's width by percentages, and a date format that shows more once the list is 700
-/// pixels wide. Captions (job names) can be edited in place.
-class JobListView : public QTreeWidget {
+/// pixels wide. Captions (job names) can be edited in place. Only the rows on screen are
+/// formatted.
+class JobListView : public QTreeView {
     Q_OBJECT
 
   public:
     /// storedPercentages: the setting LvJobListColumns.
     explicit JobListView(std::string storedPercentages, QWidget* parent = nullptr);
 
-    /// Shows the jobs' texts (setting only cells that changed when the row count is the same)
-    /// and selects the remembered row again while it exists.
+    /// Shows the jobs as they are now and selects the remembered row again while it exists.
     void ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts);
     /// Runs the column adjustment as if the list had been widened by a pixel and narrowed again.
     void NudgeColumns();
@@ -40,22 +41,19 @@ class JobListView : public QTreeWidget {
   signals:
     /// The user changed a row's caption.
     void CaptionEdited(int row, const QString& text);
+    /// The selection changed (also when the rows are refilled).
+    void SelectionChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void FillRows(const std::vector<JobRowTexts>& rows);
-    /// Same number of rows: only the cells whose text changed are set.
-    void UpdateChangedCells(const std::vector<JobRowTexts>& rows);
     void AdjustColumns(int listWidth);
     void SetColumnWidths(const std::vector<int>& widths);
-    void ReportCaptionEdit(QTreeWidgetItem* item, int column);
 
+    JobListModel* model_;
     JobListColumnLayout layout_;
     bool adjusting_ = false;  ///< the resize handler is detached while it runs
-    bool filling_ = false;
-    std::vector<JobRowTexts> shownRows_;  ///< the texts the rows show, from the last ShowJobs
 };
 
 }  // namespace recolino

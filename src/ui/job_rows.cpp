@@ -49,14 +49,23 @@ std::string JobListDateFormat(int listWidth) {
     return listWidth >= kWideJobListWidth ? "ddd., dd.mm.yyyy  hh:mm:ss" : "ddd., dd.mm.yy  hh:mm";
 }
 
-JobRowTexts RowTextsOf(const TDvrJob& job, const std::string& dateFormat,
-                       const KindTexts& kindTexts) {
-    return {job.JobName.empty() ? std::string(kUnnamedJob) : job.JobName,
-            ChannelText(job),
-            FormatDateTime(dateFormat, job.StartTime()),
-            FormatDateTime(dateFormat, job.StopTime),
-            TypeText(TypeOf(job), kindTexts),
-            job.Flags()};
+std::string JobCellText(const TDvrJob& job, JobColumn column, const DateTimeFormat& dateFormat,
+                        const KindTexts& kindTexts) {
+    switch (column) {
+        case JobColumn::Name:
+            return job.JobName.empty() ? std::string(kUnnamedJob) : job.JobName;
+        case JobColumn::Channel:
+            return ChannelText(job);
+        case JobColumn::Start:
+            return dateFormat.Format(job.StartTime());
+        case JobColumn::Stop:
+            return dateFormat.Format(job.StopTime);
+        case JobColumn::Type:
+            return TypeText(TypeOf(job), kindTexts);
+        case JobColumn::Flags:
+            return job.Flags();
+    }
+    return {};
 }
 
 }  // namespace recolino

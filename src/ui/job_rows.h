@@ -5,6 +5,7 @@
 
 namespace recolino {
 
+class DateTimeFormat;
 class TDvrJob;
 
 /// The job editor's repetition-kind texts, kinds 1 to 4 ("einmalig" ... "täglich").
@@ -26,15 +27,17 @@ bool HasType(const TDvrJob& job, const JobType& type);
 /// The kind's text, or "Filter" and the number in two digits ("Filter03").
 std::string TypeText(const JobType& type, const KindTexts& kindTexts);
 
-/// The six cell texts of a job row: name, channel, start, stop, type, flags.
-using JobRowTexts = std::array<std::string, 6>;
+/// The columns of a job row.
+enum class JobColumn { Name, Channel, Start, Stop, Type, Flags };
+inline constexpr int kJobColumnCount = 6;
 
 /// Lists at least this wide (pixels) show years with four digits and seconds.
 inline constexpr int kWideJobListWidth = 700;
 
 /// The date format of the "von" and "bis" columns for a list of that width.
 std::string JobListDateFormat(int listWidth);
-JobRowTexts RowTextsOf(const TDvrJob& job, const std::string& dateFormat,
-                       const KindTexts& kindTexts);
+/// The text of a job's cell; dateFormat is the "von" and "bis" columns' format.
+std::string JobCellText(const TDvrJob& job, JobColumn column, const DateTimeFormat& dateFormat,
+                        const KindTexts& kindTexts);
 
 }  // namespace recolino

@@ -120,8 +120,8 @@ QWidget* TF_Main::CreateJobPage() {
     for (QPushButton* button : {bEditJob_, bDelJob_, bDelType_}) {
         button->setEnabled(false);
     }
-    connect(lvJobList_, &QTreeWidget::itemSelectionChanged, this, &TF_Main::UpdateJobOptions);
-    connect(lvJobList_, &QTreeWidget::itemDoubleClicked, this, &TF_Main::B_EditJobClick);
+    connect(lvJobList_, &JobListView::SelectionChanged, this, &TF_Main::UpdateJobOptions);
+    connect(lvJobList_, &QAbstractItemView::doubleClicked, this, &TF_Main::B_EditJobClick);
     connect(lvJobList_, &JobListView::CaptionEdited, this, &TF_Main::RenameJob);
     connect(bNewJob_, &QPushButton::clicked, this, &TF_Main::B_NewJobClick);
     connect(bEditJob_, &QPushButton::clicked, this, &TF_Main::B_EditJobClick);

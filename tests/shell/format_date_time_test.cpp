@@ -113,6 +113,29 @@ TEST(FormatDateTimeTest, AFormatThatNamesItselfEndsAfterOneNestedLevel) {
     EXPECT_EQ(FormatDateTime("ddddd", kEvening, looping), "|06");
 }
 
+TEST(FormatDateTimeTest, APreparedFormatServesManyMoments) {
+    const FormatSettings settings = FormatSettings::German();
+    const DateTimeFormat wide("ddd., dd.mm.yyyy  hh:mm:ss", settings);
+    const DateTimeFormat twelveHours("h:nn am/pm dddd 'h'", settings);
+    struct Case {
+        TDateTime moment;
+        const char* wide;
+        const char* twelveHours;
+    };
+    const Case cases[] = {
+        {kEvening, "Di., 06.04.2004  21:05:03", "9:05 pm Dienstag h"},
+        {EncodeDateTime(2026, 12, 14, 0, 30, 0), "Mo., 14.12.2026  00:30:00", "12:30 am Montag h"},
+        {EncodeDateTime(2000, 2, 29, 12, 0, 59), "Di., 29.02.2000  12:00:59",
+         "12:00 pm Dienstag h"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wide);
+        EXPECT_EQ(wide.Format(c.moment), c.wide);
+        EXPECT_EQ(twelveHours.Format(c.moment), c.twelveHours);
+    }
+    EXPECT_EQ(DateTimeFormat().Format(kEvening), "") << "no format, no text";
+}
+
 TEST(ParseDateTimeTest, DatesFollowTheShortDateFormatsOrder) {
     struct Case {
         const char* text;

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <array>
 #include <memory>
 #include <string>
@@ -68,18 +68,26 @@ class MainWindowTest : public ::testing::Test {
                 const char* name = "Film") {
         ASSERT_GE(Jobs().AddJob(channel, flags, name, stop, start), 0) << name;
     }
+    QAbstractItemModel& JobRows() { return *Find<QTreeView>("LV_JobList")->model(); }
     Row RowTexts(int row) {
-        QTreeWidgetItem* item = Find<QTreeWidget>("LV_JobList")->topLevelItem(row);
         Row texts;
-        for (int i = 0; item != nullptr && i < 6; ++i) {
-            texts[i] = item->text(i).toStdString();
+        for (int i = 0; row < JobRows().rowCount() && i < 6; ++i) {
+            texts[i] = JobRows().index(row, i).data().toString().toStdString();
         }
         return texts;
     }
     void SelectRow(int row) {
-        auto* list = Find<QTreeWidget>("LV_JobList");
-        list->clearSelection();
-        list->topLevelItem(row)->setSelected(true);
+        Find<QTreeView>("LV_JobList")
+            ->selectionModel()
+            ->select(JobRows().index(row, 0),
+                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    bool RowSelected(int row) {
+        return Find<QTreeView>("LV_JobList")->selectionModel()->isRowSelected(row, {});
+    }
+    /// Types a new caption into the row's name cell.
+    void EditCaption(int row, const char* text) {
+        JobRows().setData(JobRows().index(row, 0), QString::fromUtf8(text));
     }
     std::vector<std::string> JobNames() {
         std::vector<std::string> names;
@@ -105,7 +113,7 @@ TEST_F(MainWindowTest, JobRowsShowTheJobsAndWidenTheirDatesFrom700Pixels) {
     window->show();
     window->resize(680, 480);
     QCoreApplication::processEvents();
-    auto* list = Find<QTreeWidget>("LV_JobList");
+    auto* list = Find<QTreeView>("LV_JobList");
     ASSERT_LT(list->width(), 700);
     window->UpdateJobListView();
 
@@ -128,7 +136,7 @@ TEST_F(MainWindowTest, EditedCaptionRenamesTheJob) {
     Open();
     AddJob(1, "1", At(20, 0), At(21, 0), "Alt");
     window->UpdateJobListView();
-    Find<QTreeWidget>("LV_JobList")->topLevelItem(0)->setText(0, QStringLiteral("Neu"));
+    EditCaption(0, "Neu");
     EXPECT_EQ(Jobs().Job(0).JobName, "Neu");
 }
 
@@ -137,7 +145,7 @@ TEST_F(MainWindowTest, RenamingAndDeletingReachTheJobFileAtOnce) {
     AddJob(1, "1", At(20, 0), At(21, 0), "Alt");
     AddJob(1, "1", At(22, 0), At(23, 0), "Zwei");
     window->UpdateJobListView();
-    Find<QTreeWidget>("LV_JobList")->topLevelItem(0)->setText(0, QStringLiteral("Neu\nTeil"));
+    EditCaption(0, "Neu\nTeil");
     EXPECT_EQ(Jobs().Job(0).JobName, "Neu Teil");
     EXPECT_NE(test::ReadBytes(Jobs().FileName()).find(";Neu Teil;"), std::string::npos);
     SelectRow(1);
@@ -380,7 +388,7 @@ TEST_F(MainWindowTest, NewJobFromTheEditorIsAddedSelectedAndSaved) {
 
     ASSERT_EQ(Jobs().Count(), 1);
     EXPECT_NEAR(Jobs().Job(0).StopTime - Jobs().Job(0).StartTime(), 10 * kOneMinute, 1e-9);
-    EXPECT_EQ(Find<QTreeWidget>("LV_JobList")->topLevelItem(0)->isSelected(), true);
+    EXPECT_EQ(RowSelected(0), true);
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")), "");
 }
 
