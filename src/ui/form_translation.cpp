@@ -321,6 +321,12 @@ void TranslateForm(QWidget& form) {
     FormTranslator(form.objectName().toStdString()).TranslateObject(form, true);
 }
 
+void TranslateFileDialogOf(const QWidget& form, QFileDialog& dialog) {
+    if (!form.objectName().isEmpty()) {
+        FormTranslator(form.objectName().toStdString()).TranslateObject(dialog, false);
+    }
+}
+
 QStringList NameFiltersOf(const QString& storedFilter) {
     return FromStoredFilter(storedFilter);
 }

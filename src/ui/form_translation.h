@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QFileDialog;
 class QString;
 class QWidget;
 
@@ -25,6 +26,10 @@ inline constexpr int kKeepCaption = 2;  ///< the designed caption stays
 /// A control whose "tag" property has bit 0 set is skipped with everything inside it; controls
 /// without a name are not looked up. Other forms (dialogs and main windows) inside are left out.
 void TranslateForm(QWidget& form);
+
+/// Translates a file dialog that the form makes when needed, as TranslateForm translates one
+/// the form keeps.
+void TranslateFileDialogOf(const QWidget& form, QFileDialog& dialog);
 
 /// A stored "Text|*.a;*.b|..." filter as Qt's name filters ("Text (*.a *.b)", ...).
 QStringList NameFiltersOf(const QString& storedFilter);

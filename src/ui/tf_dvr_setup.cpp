@@ -20,7 +20,6 @@
 #include "shell/paths.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
-#include "ui/form_translation.h"
 
 namespace recolino {
 
@@ -34,13 +33,6 @@ bool Call(const std::function<bool()>& hook) {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string DefaultFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().front().toStdString();
 }
 
 /// Selects the entry whose stored key equals key ignoring case; none when there is none.
@@ -65,7 +57,7 @@ void SetEnabled(const std::vector<QWidget*>& widgets, bool enabled) {
 TF_DVRSetup::TF_DVRSetup(TDVR& dvr, MainSettings& mainSettings, TDvrLog& log, SetupHooks hooks,
                          QWidget* parent)
     : QDialog(parent),
-      RunFileDialog(DefaultFileDialog),
+      RunFileDialog(RunModalFileDialog),
       dvr_(dvr),
       mainSettings_(mainSettings),
       log_(log),
@@ -279,15 +271,14 @@ void TF_DVRSetup::ApplySecondaryOsRule() {
 void TF_DVRSetup::GuideChosen(QRadioButton* button) {
     bool chosen = true;
     if (button == rbTvMovie_) {
-        chosen =
-            ChooseFileIfMissing(*eTvMovieDataBase_, [this] { return RunFileDialog(*odTvMovie_); });
+        chosen = ChooseFileIfMissing(*eTvMovieDataBase_, [this] { return ChooseFile(odTvMovie_); });
     } else if (button == rbNxTvEpg_) {
-        chosen = ChooseFileIfMissing(*eNxTvExe_, [this] { return RunFileDialog(*odNxTv_); });
+        chosen = ChooseFileIfMissing(*eNxTvExe_, [this] { return ChooseFile(odNxTv_); });
     } else if (button == rbXmlTv_) {
         // A grabber writes the XMLTV file, so with one the file need only be named.
         const bool grabber = !Trim(eXmlTvGrabber_->text().toStdString()).empty();
         chosen = ChooseFileIfMissing(
-            *eXmlTvFile_, [this] { return ChooseXmlTvFile(); }, grabber);
+            *eXmlTvFile_, [this] { return ChooseFile(odXmlTv_); }, grabber);
     }
     if (!chosen) {
         rbNoEpg_->setChecked(true);
@@ -312,18 +303,12 @@ bool TF_DVRSetup::ChooseFileIfMissing(QLineEdit& edit, const std::function<std::
     return true;
 }
 
-std::string TF_DVRSetup::ChooseXmlTvFile() {
-    QFileDialog dialog(this, Text(TL("F_DvrSetup.Txt.XmlTvFileTitle", "XMLTV-Datei wählen")));
-    dialog.setObjectName(QStringLiteral("OD_XmlTv"));
-    dialog.setNameFilters(NameFiltersOf(Text(
-        TL("F_DvrSetup.Txt.XmlTvFileFilter", "XMLTV-Dateien (*.xml)|*.xml|Alle Dateien (*)|*"))));
-    // The grabber may write a file that does not exist yet.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return RunFileDialog(dialog);
+std::string TF_DVRSetup::ChooseFile(const FileDialogSpec& dialog) {
+    return RunFileDialog(*MakeFileDialog(dialog, *this));
 }
 
 void TF_DVRSetup::AddRawRecPath() {
-    const std::string folder = RunFileDialog(*odRawRecPath_);
+    const std::string folder = ChooseFile(odRawRecPath_);
     if (folder.empty()) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/boot_menu.h"
 #include "shell/languages.h"
 #include "ui/bios_alarm_box.h"
+#include "ui/file_dialogs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -103,8 +104,7 @@ class TF_DVRSetup : public QDialog {
     QWidget* CreateGuidePage();
     QWidget* CreateBottomRow();
     QPushButton* NewBrowseButton(const char* name, const char* caption, QWidget* parent,
-                                 QFileDialog* dialog, QLineEdit* edit);
-    QFileDialog* NewFileDialog(const char* name, const char* title, const QStringList& filters);
+                                 const FileDialogSpec* dialog, QLineEdit* edit);
     void ConnectRules();
 
     // Showing and page rules (tf_dvr_setup.cpp).
@@ -121,8 +121,8 @@ class TF_DVRSetup : public QDialog {
     void GuideChosen(QRadioButton* button);
     bool ChooseFileIfMissing(QLineEdit& edit, const std::function<std::string()>& choose,
                              bool nameSuffices = false);
-    /// The XMLTV file picker, made for this one use; the chosen file, or empty.
-    std::string ChooseXmlTvFile();
+    /// Makes and runs the dialog; the chosen path, or empty when cancelled.
+    std::string ChooseFile(const FileDialogSpec& dialog);
     /// The XMLTV entries can make a guide: a file that exists, or a grabber that writes it.
     bool CheckXmlTvInput();
     void AddRawRecPath();
@@ -223,14 +223,15 @@ class TF_DVRSetup : public QDialog {
     QComboBox* cbStopLater_ = nullptr;
     // Below the pages.
     QComboBox* cbLanguage_ = nullptr;
-    // File dialogs.
-    QFileDialog* odLogfile_ = nullptr;
-    QFileDialog* odRecDb_ = nullptr;
-    QFileDialog* odTuner_ = nullptr;
-    QFileDialog* odCapSoft_ = nullptr;
-    QFileDialog* odTvMovie_ = nullptr;
-    QFileDialog* odNxTv_ = nullptr;
-    QFileDialog* odRawRecPath_ = nullptr;
+    // File dialogs, made when used.
+    FileDialogSpec odLogfile_;
+    FileDialogSpec odRecDb_;
+    FileDialogSpec odTuner_;
+    FileDialogSpec odCapSoft_;
+    FileDialogSpec odTvMovie_;
+    FileDialogSpec odNxTv_;
+    FileDialogSpec odXmlTv_;
+    FileDialogSpec odRawRecPath_;
 };
 
 }  // namespace recolino

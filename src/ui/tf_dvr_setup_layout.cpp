@@ -50,6 +50,11 @@ QLineEdit* NewValueEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
+/// A file dialog (a folder dialog without filters).
+FileDialogSpec FileDialogOf(const char* name, const char* title, const QStringList& filters) {
+    return {name, QString::fromUtf8(title), filters};
+}
+
 QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, int stretchIndex = -1) {
     auto* row = new QHBoxLayout;
     int index = 0;
@@ -81,25 +86,11 @@ void TF_DVRSetup::CreateControls() {
     ConnectRules();
 }
 
-QFileDialog* TF_DVRSetup::NewFileDialog(const char* name, const char* title,
-                                        const QStringList& filters) {
-    auto* dialog = new QFileDialog(this);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setWindowTitle(QString::fromUtf8(title));
-    if (filters.isEmpty()) {
-        dialog->setFileMode(QFileDialog::Directory);
-    } else {
-        dialog->setNameFilters(filters);
-        dialog->setFileMode(QFileDialog::AnyFile);
-    }
-    return dialog;
-}
-
 QPushButton* TF_DVRSetup::NewBrowseButton(const char* name, const char* caption, QWidget* parent,
-                                          QFileDialog* dialog, QLineEdit* edit) {
+                                          const FileDialogSpec* dialog, QLineEdit* edit) {
     QPushButton* button = NewButton(name, caption, parent);
     connect(button, &QPushButton::clicked, this, [this, dialog, edit] {
-        const std::string path = RunFileDialog(*dialog);
+        const std::string path = ChooseFile(*dialog);
         if (!path.empty()) {
             edit->setText(QString::fromStdString(path));
         }
@@ -119,9 +110,9 @@ QWidget* TF_DVRSetup::CreateProgramPage() {
     eCTimeShutDown_ = NewValueEdit("E_CTimeShutDown", page);
     eLogfile_ = NewValueEdit("E_Logfile", page);
     odLogfile_ =
-        NewFileDialog("OD_Logfile", "Log-Datei",
-                      {QStringLiteral("Log-Files (*.log)"), QStringLiteral("Text-Dateien (*.txt)"),
-                       QStringLiteral("Alle Dateien (*)")});
+        FileDialogOf("OD_Logfile", "Log-Datei",
+                     {QStringLiteral("Log-Files (*.log)"), QStringLiteral("Text-Dateien (*.txt)"),
+                      QStringLiteral("Alle Dateien (*)")});
     chkDvrLog_ = NewCheckBox("ChkB_DVR_LOG", "Protokoll führen", page);
     eMaxLogSize_ = NewValueEdit("E_MaxLogSize", page);
     eMaxErrorEntries_ = NewValueEdit("E_MaxErrorEntries", page);
@@ -146,7 +137,7 @@ QWidget* TF_DVRSetup::CreateProgramPage() {
     grid->setColumnStretch(1, 1);
     auto* logRow =
         Row({NewLabel("L_Logfile", "Log-Datei:", page), eLogfile_,
-             NewBrowseButton("B_BrowseLogfile", "Durchsuchen...", page, odLogfile_, eLogfile_)},
+             NewBrowseButton("B_BrowseLogfile", "Durchsuchen...", page, &odLogfile_, eLogfile_)},
             1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(grid);
@@ -163,12 +154,13 @@ QGroupBox* TF_DVRSetup::CreateCataloguePanel(QWidget* page) {
     gbRecDb_ = NewGroup("GB_RecDB", "Aufnahmedatenbank:", page);
     chkEnableRecDb_ = NewCheckBox("ChkB_EnableRecDB", "Aufnahmen in DB erfassen", gbRecDb_);
     eRecDb_ = NewValueEdit("E_RecDB", gbRecDb_);
-    odRecDb_ = NewFileDialog("OD_RecDB", "Aufnahmedatenbank", {QStringLiteral("Alle Dateien (*)")});
-    bBrowseRecDb_ = NewBrowseButton("B_BrowseRecDB", "Durchsuchen...", gbRecDb_, odRecDb_, eRecDb_);
+    odRecDb_ = FileDialogOf("OD_RecDB", "Aufnahmedatenbank", {QStringLiteral("Alle Dateien (*)")});
+    bBrowseRecDb_ =
+        NewBrowseButton("B_BrowseRecDB", "Durchsuchen...", gbRecDb_, &odRecDb_, eRecDb_);
     lbRawRecPaths_ = new QListWidget(gbRecDb_);
     lbRawRecPaths_->setObjectName(QStringLiteral("LB_RawRecPaths"));
     SkipTranslation(*lbRawRecPaths_);
-    odRawRecPath_ = NewFileDialog("OD_RawRecPath", "Rohaufnahmen", {});
+    odRawRecPath_ = FileDialogOf("OD_RawRecPath", "Rohaufnahmen", {});
     bAddRawRecPath_ = NewButton("B_AddRawRecPath", "Hinzufügen...", gbRecDb_);
     bDelRawRecPath_ = NewButton("B_DelRawRecPath", "Löschen", gbRecDb_);
     auto* buttons = new QVBoxLayout;
@@ -227,9 +219,9 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     auto* panel = new QWidget(page);
     lTuner_ = NewLabel("L_Tuner", "Tuner-Software:", panel);
     eTuner_ = NewValueEdit("E_Tuner", panel);
-    odTuner_ = NewFileDialog("OD_Tuner", "Tuner-Software",
-                             {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
-    bBrowseTuner_ = NewBrowseButton("B_BrowseTuner", "Durchsuchen....", panel, odTuner_, eTuner_);
+    odTuner_ = FileDialogOf("OD_Tuner", "Tuner-Software",
+                            {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
+    bBrowseTuner_ = NewBrowseButton("B_BrowseTuner", "Durchsuchen....", panel, &odTuner_, eTuner_);
     chkDontUseTunerSoft_ =
         NewCheckBox("Chkb_DontUseTunerSoft", "keine Tunersoftware benutzen ", panel);
     cbTunerScript_ = NewListBox("CB_TunerScript", panel);
@@ -237,8 +229,8 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     bEditTunerScript_ = NewButton("B_EditTunerScript", "Edit Tuner-Script...", panel);
     eCapSoft_ = NewValueEdit("E_CapSoft", panel);
     odCapSoft_ =
-        NewFileDialog("OD_CapSoft", "virtualdub.exe",
-                      {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
+        FileDialogOf("OD_CapSoft", "virtualdub.exe",
+                     {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
     chkDontMinimizeCapSoft_ = NewCheckBox("ChkB_DontMinimizeCapSoft", "nicht Minimieren", panel);
     cbCaptureScript_ = NewListBox("CB_CaptureScript", panel);
     SkipTranslation(*cbCaptureScript_);
@@ -264,7 +256,7 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     grid->addWidget(NewLabel("L_CapSoft", "Capture Software:", panel), 2, 0);
     grid->addWidget(eCapSoft_, 2, 1);
     grid->addWidget(
-        NewBrowseButton("B_BrowseCapSoft", "Durchsuchen...", panel, odCapSoft_, eCapSoft_), 2, 2);
+        NewBrowseButton("B_BrowseCapSoft", "Durchsuchen...", panel, &odCapSoft_, eCapSoft_), 2, 2);
     grid->addLayout(Row({chkDontMinimizeCapSoft_, cbCaptureScript_}, 1), 3, 1);
     grid->addWidget(editCapture, 3, 2);
     QGroupBox* os = NewGroup("GB_OS", "Einstellungen für Flag [a]:", panel);
@@ -284,31 +276,29 @@ QWidget* TF_DVRSetup::CreateGuidePage() {
     rbTvMovie_ = NewRadio("RB_TvMovie", "TV Movie:", page);
     eTvMovieDataBase_ = NewValueEdit("E_TVMovieDataBase", page);
     odTvMovie_ =
-        NewFileDialog("OD_TvMovie", "Clickfinder DB öffen",
-                      {QStringLiteral("TV-Daten (*.mdb)"), QStringLiteral("Alle Dateien (*)")});
+        FileDialogOf("OD_TvMovie", "Clickfinder DB öffen",
+                     {QStringLiteral("TV-Daten (*.mdb)"), QStringLiteral("Alle Dateien (*)")});
     chkTvMovieDirectMode_ = NewCheckBox("ChkB_TvMovieDirectMode", "Direktmodus", page);
     QLabel* tvMovieLabel = NewLabel("L_TVMovieDataBase", "TV-Movie Clickfinder Datenbank:", page);
     QPushButton* tvMovieBrowse =
-        NewBrowseButton("B_BrowseTvMovie", "Durchsuchen....", page, odTvMovie_, eTvMovieDataBase_);
+        NewBrowseButton("B_BrowseTvMovie", "Durchsuchen....", page, &odTvMovie_, eTvMovieDataBase_);
     tvMovieControls_ = {tvMovieLabel, eTvMovieDataBase_, tvMovieBrowse, chkTvMovieDirectMode_};
     rbNxTvEpg_ = NewRadio("RB_NxTvEpg", "NxTvEPG (http://nxtvepg.sourceforge.net):", page);
     eNxTvExe_ = NewValueEdit("E_NxTvExe", page);
-    odNxTv_ = NewFileDialog("OD_NxTv", "nxtvepg",
-                            {QStringLiteral("Programme (*)"), QStringLiteral("Alle (*)")});
+    odNxTv_ = FileDialogOf("OD_NxTv", "nxtvepg",
+                           {QStringLiteral("Programme (*)"), QStringLiteral("Alle (*)")});
     QLabel* nxTvLabel = NewLabel("L_NxTvExe", "Programmpfad:", page);
     QPushButton* nxTvBrowse =
-        NewBrowseButton("B_BrowseNxTv", "Durchsuchen...", page, odNxTv_, eNxTvExe_);
+        NewBrowseButton("B_BrowseNxTv", "Durchsuchen...", page, &odNxTv_, eNxTvExe_);
     nxTvEpgControls_ = {nxTvLabel, eNxTvExe_, nxTvBrowse};
     rbXmlTv_ = NewRadio("RB_XmlTV", "XMLTV (http://xmltv.org)", page);
     QLabel* xmlTvFileLabel = NewLabel("L_XmlTvFile", "XMLTV-Datei:", page);
     eXmlTvFile_ = NewValueEdit("E_XmlTvFile", page);
-    QPushButton* xmlTvBrowse = NewButton("B_BrowseXmlTv", "...", page);
-    connect(xmlTvBrowse, &QPushButton::clicked, this, [this] {
-        const std::string path = ChooseXmlTvFile();
-        if (!path.empty()) {
-            eXmlTvFile_->setText(QString::fromStdString(path));
-        }
-    });
+    odXmlTv_ =
+        FileDialogOf("OD_XmlTv", "XMLTV-Datei wählen",
+                     {QStringLiteral("XMLTV-Dateien (*.xml)"), QStringLiteral("Alle Dateien (*)")});
+    QPushButton* xmlTvBrowse =
+        NewBrowseButton("B_BrowseXmlTv", "...", page, &odXmlTv_, eXmlTvFile_);
     QLabel* grabberLabel = NewLabel("L_XmlTvGrabber", "Grabber-Befehl:", page);
     eXmlTvGrabber_ = NewValueEdit("E_XmlTvGrabber", page);
     xmlTvControls_ = {xmlTvFileLabel, eXmlTvFile_, xmlTvBrowse, grabberLabel, eXmlTvGrabber_};

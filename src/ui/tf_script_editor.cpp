@@ -77,17 +77,10 @@ QString Joined(const std::vector<std::string>& lines) {
     return texts.join(QLatin1Char('\n'));
 }
 
-std::string DefaultFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().front().toStdString();
-}
-
 }  // namespace
 
 TF_ScriptEditor::TF_ScriptEditor(ScriptEditorContext context, QWidget* parent)
-    : QDialog(parent), RunFileDialog(DefaultFileDialog), context_(std::move(context)) {
+    : QDialog(parent), RunFileDialog(RunModalFileDialog), context_(std::move(context)) {
     CreateControls();
 }
 
@@ -129,16 +122,6 @@ void TF_ScriptEditor::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
-    openDialog_ =
-        NewFileDialog("OpenDialog",
-                      {QStringLiteral("Recolino Key Scripts (*.vks)"),
-                       QStringLiteral("Text Dateien (*.txt)"), QStringLiteral("alle Dateien (*)")},
-                      false);
-    saveDialog_ =
-        NewFileDialog("SaveDialog",
-                      {QStringLiteral("Recolino Key Scripts (*.vks)"),
-                       QStringLiteral("Text Dateien (*.txt)"), QStringLiteral("Alle Dateien (*)")},
-                      true);
     resize(kFirstSize);
 }
 
@@ -159,16 +142,17 @@ QWidget* TF_ScriptEditor::CreateRightSide() {
     return side;
 }
 
-QFileDialog* TF_ScriptEditor::NewFileDialog(const char* name, const QStringList& filters,
-                                            bool save) {
-    auto* dialog = new QFileDialog(this);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(QStringLiteral("vks"));
-    dialog->setDirectory(QString::fromStdString(context_.scriptFolder));
-    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    return dialog;
+FileDialogSpec TF_ScriptEditor::ScriptDialog(bool save) const {
+    FileDialogSpec spec;
+    spec.name = save ? "SaveDialog" : "OpenDialog";
+    spec.filters = {QStringLiteral("Recolino Key Scripts (*.vks)"),
+                    QStringLiteral("Text Dateien (*.txt)"),
+                    save ? QStringLiteral("Alle Dateien (*)") : QStringLiteral("alle Dateien (*)")};
+    spec.acceptMode = save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen;
+    spec.fileMode = save ? QFileDialog::AnyFile : QFileDialog::ExistingFile;
+    spec.directory = QString::fromStdString(context_.scriptFolder);
+    spec.defaultSuffix = QStringLiteral("vks");
+    return spec;
 }
 
 bool TF_ScriptEditor::Execute(std::string& fileName) {
@@ -229,7 +213,7 @@ void TF_ScriptEditor::B_HelpClick() {
 }
 
 void TF_ScriptEditor::B_LoadClick() {
-    const std::string path = RunFileDialog(*openDialog_);
+    const std::string path = RunFileDialog(*MakeFileDialog(ScriptDialog(false), *this));
     if (path.empty()) {
         return;
     }
@@ -246,7 +230,7 @@ void TF_ScriptEditor::B_LoadClick() {
 }
 
 void TF_ScriptEditor::B_SaveAsClick() {
-    const std::string path = RunFileDialog(*saveDialog_);
+    const std::string path = RunFileDialog(*MakeFileDialog(ScriptDialog(true), *this));
     if (!path.empty() && Save(path)) {
         SetFileName(ScriptFileNameOf(path));
         modified_ = false;

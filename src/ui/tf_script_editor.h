@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "control/script_simulation.h"
+#include "ui/file_dialogs.h"
 
 class QFileDialog;
 class QLabel;
@@ -58,7 +59,8 @@ class TF_ScriptEditor : public QDialog {
   private:
     void CreateControls();
     QWidget* CreateRightSide();
-    QFileDialog* NewFileDialog(const char* name, const QStringList& filters, bool save);
+    /// The dialog that opens a script, or saves one (save).
+    FileDialogSpec ScriptDialog(bool save) const;
     void SetFileName(const std::string& name);
     void ShowScript(const std::vector<std::string>& lines);
     std::vector<std::string> ScriptLines() const;
@@ -72,8 +74,6 @@ class TF_ScriptEditor : public QDialog {
     QLabel* lRightDisplay_ = nullptr;
     QPlainTextEdit* mInfo_ = nullptr;
     QPlainTextEdit* mKeyActions_ = nullptr;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
 };
 
 }  // namespace recolino

@@ -13,9 +13,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <memory>
 
 #include "shell/translator.h"
 #include "support/temp_dir.h"
+#include "ui/file_dialogs.h"
 #include "ui/qt_test_app.h"
 
 namespace recolino {
@@ -159,6 +161,22 @@ TEST_F(FormTranslationTest, EmptyTranslationKeepsTheDesignedCaption) {
     empty->setText(QStringLiteral("Entwurf"));
     TranslateForm(t.form);
     EXPECT_EQ(empty->text(), QStringLiteral("Entwurf"));
+}
+
+TEST_F(FormTranslationTest, AFileDialogMadeOnUseIsTranslatedAsOneTheFormKeeps) {
+    QDialog form;
+    form.setObjectName(QStringLiteral("F_Test"));
+    const std::unique_ptr<QFileDialog> open = MakeFileDialog(
+        {"OD_Script", QStringLiteral("Skript öffnen"), {QStringLiteral("Skripte (*.vks)")}}, form);
+    EXPECT_EQ(open->parent(), &form);
+    EXPECT_EQ(open->windowTitle(), QStringLiteral("Open script"));
+    EXPECT_EQ(open->nameFilters(), (QStringList{"Scripts (*.vks)", "All files (*.*)"}));
+    EXPECT_EQ(open->fileMode(), QFileDialog::AnyFile);
+
+    const std::unique_ptr<QFileDialog> folder =
+        MakeFileDialog({"OD_Folder", QStringLiteral("Ordner"), {}}, form);
+    EXPECT_EQ(folder->windowTitle(), QStringLiteral("Ordner")) << "no translation: as designed";
+    EXPECT_EQ(folder->fileMode(), QFileDialog::Directory) << "no filters: a folder dialog";
 }
 
 TEST_F(FormTranslationTest, AllFormsAreTranslated) {
