@@ -36,6 +36,13 @@ void JobListModel::Show(const TDvrJobList& jobs, const std::string& dateFormat,
     }
 }
 
+void JobListModel::Forget() {
+    beginResetModel();
+    jobs_ = nullptr;
+    rows_ = 0;
+    endResetModel();
+}
+
 int JobListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }

@@ -22,6 +22,8 @@ class JobListModel : public QAbstractTableModel {
     /// Shows the jobs with the date format of the "von" and "bis" columns. Rows are added or
     /// removed to match the list; the texts of every row are renewed.
     void Show(const TDvrJobList& jobs, const std::string& dateFormat, const KindTexts& kindTexts);
+    /// No rows and no list: the list is about to go.
+    void Forget();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

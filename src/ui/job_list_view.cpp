@@ -41,6 +41,10 @@ void JobListView::ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts) 
     }
 }
 
+void JobListView::ForgetJobs() {
+    model_->Forget();
+}
+
 void JobListView::NudgeColumns() {
     AdjustColumns(width() + 1);
     AdjustColumns(width());

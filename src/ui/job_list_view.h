@@ -26,6 +26,8 @@ class JobListView : public QTreeView {
 
     /// Shows the jobs as they are now and selects the remembered row again while it exists.
     void ShowJobs(const TDvrJobList& jobs, const KindTexts& kindTexts);
+    /// Lets go of the jobs (the rows read them when painted): the list is about to go.
+    void ForgetJobs();
     /// Runs the column adjustment as if the list had been widened by a pixel and narrowed again.
     void NudgeColumns();
     /// Called when a width change needs the other date format: the owner refills the rows.

@@ -192,6 +192,7 @@ void TF_Main::CloseDown() {
     timerUpdateTimeDisplay_->stop();
     timerResetIcon_->stop();
     dvr_->OnStateChange = nullptr;
+    lvJobList_->ForgetJobs();
     dvr_.reset();  // stops the tick first, then writes the settings and joblist.lst
 }
 

@@ -444,7 +444,10 @@ TEST_F(MainWindowTest, MinimizeStartsMinimizedOnceAndWithoutTrayKeepsTheWindow) 
 TEST_F(MainWindowTest, CloseDownStoresTheColumnsBeforeTheRecorderWritesTheJobs) {
     Open();
     AddJob(1, "1", At(20, 0), At(21, 0));
+    window->UpdateJobListView();
+    ASSERT_EQ(JobRows().rowCount(), 1);
     window->close();
+    EXPECT_EQ(JobRows().rowCount(), 0) << "the rows no longer read the freed jobs";
     const std::string ini = test::ReadBytes(r.SettingsPath());
     EXPECT_NE(ini.find("LvJobListColumns=20;"), std::string::npos) << ini;
     EXPECT_NE(ini.find("[DVR_SETUP]"), std::string::npos);
