@@ -37,6 +37,16 @@ namespace recolino {
 
 namespace {
 
+/// The dialog, made and translated at its first use.
+template <typename Dialog, typename Make>
+Dialog& MadeOnFirstUse(Dialog*& dialog, const Make& make) {
+    if (dialog == nullptr) {
+        dialog = make();
+        TranslateForm(*dialog);
+    }
+    return *dialog;
+}
+
 QString ProgramTitle() {
     return QStringLiteral("Recolino v") + QString::fromStdString(std::string(kProgramVersion));
 }
@@ -50,25 +60,45 @@ TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* 
 }
 
 void TF_Main::CreateDialogs() {
+    // The job editor names the job kinds in the list; the other dialogs are made when used.
     editJob_ = new TF_EditJob(
         {*dvr_, context_.settings, CmosProfile(), [this] { MI_TaskPlanerSetupClick(); }}, this);
     guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
-    channelDefinition_ = new TF_ChannelDefinition(
-        dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
-    scriptEditor_ = new TF_ScriptEditor(
-        {ScriptFolder(dvr_->Settings),
-         [this]() -> const TDvrJob* {
-             return dvr_->JobList().Count() > 0 ? &dvr_->JobList().Job(0) : nullptr;
-         },
-         [this](const std::vector<std::string>& script, const TDvrJob* job) {
-             return commands_.simulateScript ? commands_.simulateScript(script, job)
-                                             : ScriptSimulation{};
-         }},
-        this);
-    dvrSetup_ = new TF_DVRSetup(*dvr_, context_.settings, context_.log, MakeSetupHooks(), this);
-    recView_ = new TF_RecView([this] { return dvr_->Now(); }, this);
-    editJob_->DefineChannels = [this] { return channelDefinition_->Execute(); };
-    editJob_->EditScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+    editJob_->DefineChannels = [this] { return ChannelDefinition().Execute(); };
+    editJob_->EditScript = [this](std::string& name) { return ScriptEditor().Execute(name); };
+}
+
+TF_ChannelDefinition& TF_Main::ChannelDefinition() {
+    return MadeOnFirstUse(channelDefinition_, [this] {
+        return new TF_ChannelDefinition(
+            dvr_->Channels, [this] { dvr_->SaveSettings(); }, this);
+    });
+}
+
+TF_ScriptEditor& TF_Main::ScriptEditor() {
+    return MadeOnFirstUse(scriptEditor_, [this] {
+        return new TF_ScriptEditor(
+            {ScriptFolder(dvr_->Settings),
+             [this]() -> const TDvrJob* {
+                 return dvr_->JobList().Count() > 0 ? &dvr_->JobList().Job(0) : nullptr;
+             },
+             [this](const std::vector<std::string>& script, const TDvrJob* job) {
+                 return commands_.simulateScript ? commands_.simulateScript(script, job)
+                                                 : ScriptSimulation{};
+             }},
+            this);
+    });
+}
+
+TF_DVRSetup& TF_Main::DvrSetup() {
+    return MadeOnFirstUse(dvrSetup_, [this] {
+        return new TF_DVRSetup(*dvr_, context_.settings, context_.log, MakeSetupHooks(), this);
+    });
+}
+
+TF_RecView& TF_Main::RecView() {
+    return MadeOnFirstUse(recView_,
+                          [this] { return new TF_RecView([this] { return dvr_->Now(); }, this); });
 }
 
 SetupHooks TF_Main::MakeSetupHooks() {
@@ -85,7 +115,7 @@ SetupHooks TF_Main::MakeSetupHooks() {
         return context_.settings.UseTaskScheduler;
     };
     hooks.cmosProfile = CmosProfile();
-    hooks.editScript = [this](std::string& name) { return scriptEditor_->Execute(name); };
+    hooks.editScript = [this](std::string& name) { return ScriptEditor().Execute(name); };
     hooks.saveSettings = [this] { SaveAllSettings(); };
     hooks.closeCatalogue = [this] { CloseRecDb(); };
     return hooks;
@@ -101,14 +131,14 @@ void TF_Main::SaveAllSettings() {
 }
 
 void TF_Main::MI_SettingsClick() {
-    if (dvrSetup_->Execute())
+    if (DvrSetup().Execute())
         ApplyRecDbSettings();
     GetChannels();
     UpdateJobListView();
 }
 
 void TF_Main::MI_DefineChannelsClick() {
-    if (channelDefinition_->Execute()) {
+    if (ChannelDefinition().Execute()) {
         GetChannels();
         UpdateJobListView();
     }

@@ -119,7 +119,7 @@ class TF_Main : public QMainWindow {
     /// (none: the recorder's guide, when it has one).
     void SetRecordingGuide(BroadcastSource* guide);
     TRecDB* RecDb() { return recDb_.get(); }
-    TF_RecView& RecView() { return *recView_; }
+    TF_RecView& RecView();
 
     /// The recorder's state listener.
     void UpdateStateDisplay(int code);
@@ -135,9 +135,10 @@ class TF_Main : public QMainWindow {
 
     TDVR& Dvr() { return *dvr_; }
     TF_EditJob& EditJob() { return *editJob_; }
-    TF_ChannelDefinition& ChannelDefinition() { return *channelDefinition_; }
-    TF_ScriptEditor& ScriptEditor() { return *scriptEditor_; }
-    TF_DVRSetup& DvrSetup() { return *dvrSetup_; }
+    /// The dialogs below are made at their first use.
+    TF_ChannelDefinition& ChannelDefinition();
+    TF_ScriptEditor& ScriptEditor();
+    TF_DVRSetup& DvrSetup();
     const std::string& StatusText() const { return statusText_; }
     const std::string& CurrentIconName() const { return iconName_; }
     bool MinimizedToTray() const { return minimizedToTray_; }

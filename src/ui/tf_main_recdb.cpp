@@ -156,9 +156,9 @@ void TF_Main::UpdateRecDisplay() {
 bool TF_Main::ExecuteRecView(TRecording& recording) {
     const std::vector<std::string>& folders = context_.settings.RawRecSearchPaths;
     if (!folders.empty()) {
-        recView_->SetRecordingFolder(ResolvePath(folders.front()));
+        RecView().SetRecordingFolder(ResolvePath(folders.front()));
     }
-    return recView_->Execute(recording);
+    return RecView().Execute(recording);
 }
 
 int TF_Main::SelectedRecRow() const {

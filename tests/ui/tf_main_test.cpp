@@ -25,7 +25,9 @@
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
+#include "shell/translator.h"
 #include "support/temp_dir.h"
+#include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
 #include "ui/ui_test_recorder.h"
 
@@ -452,6 +454,19 @@ TEST_F(MainWindowTest, CloseDownStoresTheColumnsBeforeTheRecorderWritesTheJobs) 
     EXPECT_NE(ini.find("LvJobListColumns=20;"), std::string::npos) << ini;
     EXPECT_NE(ini.find("[DVR_SETUP]"), std::string::npos);
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")).find(";Film;"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, DialogsMadeAfterTheStartSpeakTheActiveLanguage) {
+    ForceDirectories(ResolvePath("language"));
+    test::WriteBytes(ResolvePath("language/english.lng"),
+                     ";English\r\n[F_DvrSetup]\r\nF_DvrSetup.Caption=Basic settings\r\n"
+                     "[F_ChannelDefinition]\r\nF_ChannelDefinition.Caption=Channels\r\n");
+    SetLanguageFile("language\\english.lng");
+    Open();
+    EXPECT_EQ(window->DvrSetup().windowTitle().toStdString(), "Basic settings");
+    EXPECT_EQ(window->ChannelDefinition().windowTitle().toStdString(), "Channels");
+    EXPECT_EQ(&window->DvrSetup(), &window->DvrSetup()) << "made once";
+    SetLanguageFile("");
 }
 
 TEST_F(MainWindowTest, BiosSetupEntryOpensTheCmosDialogOverTheWindow) {
