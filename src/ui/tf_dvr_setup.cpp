@@ -271,14 +271,13 @@ void TF_DVRSetup::ApplySecondaryOsRule() {
 void TF_DVRSetup::GuideChosen(QRadioButton* button) {
     bool chosen = true;
     if (button == rbTvMovie_) {
-        chosen = ChooseFileIfMissing(*eTvMovieDataBase_, [this] { return ChooseFile(odTvMovie_); });
+        chosen = ChooseFileIfMissing(*eTvMovieDataBase_, odTvMovie_);
     } else if (button == rbNxTvEpg_) {
-        chosen = ChooseFileIfMissing(*eNxTvExe_, [this] { return ChooseFile(odNxTv_); });
+        chosen = ChooseFileIfMissing(*eNxTvExe_, odNxTv_);
     } else if (button == rbXmlTv_) {
         // A grabber writes the XMLTV file, so with one the file need only be named.
         const bool grabber = !Trim(eXmlTvGrabber_->text().toStdString()).empty();
-        chosen = ChooseFileIfMissing(
-            *eXmlTvFile_, [this] { return ChooseFile(odXmlTv_); }, grabber);
+        chosen = ChooseFileIfMissing(*eXmlTvFile_, odXmlTv_, grabber);
     }
     if (!chosen) {
         rbNoEpg_->setChecked(true);
@@ -286,16 +285,16 @@ void TF_DVRSetup::GuideChosen(QRadioButton* button) {
     UpdateGuidePage();
 }
 
-/// The edit's file when it exists (or only needs a name), else one chosen with choose; false
+/// The edit's file when it exists (or only needs a name), else one chosen in the dialog; false
 /// when none is chosen.
-bool TF_DVRSetup::ChooseFileIfMissing(QLineEdit& edit, const std::function<std::string()>& choose,
+bool TF_DVRSetup::ChooseFileIfMissing(QLineEdit& edit, const FileDialogSpec& dialog,
                                       bool nameSuffices) {
     const std::string path = Trim(edit.text().toStdString());
     edit.setText(Text(path));
     if (!path.empty() && (nameSuffices || FileExists(ResolvePath(path)))) {
         return true;
     }
-    const std::string chosen = choose();
+    const std::string chosen = ChooseFile(dialog);
     if (chosen.empty()) {
         return false;
     }

@@ -119,7 +119,7 @@ class TF_DVRSetup : public QDialog {
     void UpdateCatalogueControls();
     void ApplySecondaryOsRule();
     void GuideChosen(QRadioButton* button);
-    bool ChooseFileIfMissing(QLineEdit& edit, const std::function<std::string()>& choose,
+    bool ChooseFileIfMissing(QLineEdit& edit, const FileDialogSpec& dialog,
                              bool nameSuffices = false);
     /// Makes and runs the dialog; the chosen path, or empty when cancelled.
     std::string ChooseFile(const FileDialogSpec& dialog);
