@@ -27,6 +27,11 @@ if [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# Access files come in pages of 2 and 4 kB: their target takes whole files. Seeds too big to keep
+# in the repository come from the shared fixtures when they are there.
+declare -A max_len=([mdb_reader]=400000)
+declare -A shared_seeds=([mdb_reader]='../shared/fixtures/mdb/*.mdb')
+
 failed=()
 for target in "${targets[@]}"; do
   program="$build_dir/tests/fuzz/${target}_fuzzer"
@@ -39,9 +44,17 @@ for target in "${targets[@]}"; do
   rm -rf "${work:?}/$target"
   mkdir -p "$work/$target"
   cp -r "$corpus_root/$target/." "$work/$target/"
+  shared=(${shared_seeds[$target]:-})  # the pattern's files
+  if [ ${#shared[@]} -gt 0 ]; then
+    if [ -f "${shared[0]}" ]; then
+      cp "${shared[@]}" "$work/$target/"
+    else
+      echo "fuzz: $target: no ${shared_seeds[$target]}, only the seeds in $corpus_root/$target"
+    fi
+  fi
   log="$work/$target.log"
   echo "fuzz: $target for ${seconds}s"
-  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+  if "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="${max_len[$target]:-4096}" -print_final_stats=1 \
        -artifact_prefix="$findings/$target-" "$work/$target" >"$log" 2>&1; then
     grep -h '^stat::number_of_executed_units' "$log" | sed "s/^/fuzz: $target /"
   else
