@@ -75,7 +75,8 @@ void CheckTextLiterals(JetSqlTranslator& translator, const std::string& text) {
 }
 
 void CheckDateLiterals(TDateTime moment) {
-    if (!(moment >= 0 && moment < kEndOfMoments))
+    // Moments of the guide's years; the last half millisecond of 9999 rounds into year 10000.
+    if (!(moment >= 0 && moment < kEndOfMoments - kOneDay))
         return;
     const double withTime = JetDateValue(SqlDateTime(moment));
     fuzz::Check(std::fabs(withTime - moment) < kOneSecond,
