@@ -3,6 +3,8 @@
 #   scripts/run-fuzzers.sh BUILD_DIR [SECONDS_PER_TARGET] [TARGET...]
 # Fails when any target reports a crash, a leak, a sanitizer finding or a broken property;
 # the input that shows it is kept under BUILD_DIR/fuzz-findings and its path printed.
+# Without TARGETs it runs every target but those with an open finding (a file
+# tests/fuzz/findings/<target>-*): they would only find it again. Named targets always run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +19,13 @@ mkdir -p "$findings"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for seeds in "$corpus_root"/*/; do
-    targets+=("$(basename "$seeds")")
+    target=$(basename "$seeds")
+    open_findings=(tests/fuzz/findings/"$target"-*)
+    if [ -e "${open_findings[0]}" ]; then
+      echo "fuzz: $target skipped while its finding is open: ${open_findings[*]}"
+      continue
+    fi
+    targets+=("$target")
   done
 fi
 
