@@ -4,7 +4,8 @@
 # Fails when any target reports a crash, a leak, a sanitizer finding or a broken property;
 # the input that shows it is kept under BUILD_DIR/fuzz-findings and its path printed.
 # Without TARGETs it runs every target but those with an open finding (a file
-# tests/fuzz/findings/<target>-*): they would only find it again. Named targets always run.
+# tests/fuzz/findings/<target>-*) or a known fault in the library they drive (library_faults
+# below): they would only find it again. Named targets always run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,12 @@ findings="$build_dir/fuzz-findings"
 work="$build_dir/fuzz-work"
 mkdir -p "$findings"
 
+# The program is kept safe from these another way; the target still calls the library in its
+# own process, so it finds the fault again within seconds.
+declare -A library_faults=(
+  [mdb_reader]='libmdb can read a damaged catalog without end (tests/fixtures/mdb/damaged-catalog.mdb); the program reads Access files in a child process with a time and memory limit'
+)
+
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for seeds in "$corpus_root"/*/; do
@@ -23,6 +30,10 @@ if [ ${#targets[@]} -eq 0 ]; then
     open_findings=(tests/fuzz/findings/"$target"-*)
     if [ -e "${open_findings[0]}" ]; then
       echo "fuzz: $target skipped while its finding is open: ${open_findings[*]}"
+      continue
+    fi
+    if [ -n "${library_faults[$target]:-}" ]; then
+      echo "fuzz: $target skipped: ${library_faults[$target]}"
       continue
     fi
     targets+=("$target")

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -88,6 +89,22 @@ TEST(ForkChildRunnerTest, TheWorkRunsInAnotherProcessAndItsFilesStay) {
     std::ifstream(file) >> childPid;
     EXPECT_GT(childPid, 0);
     EXPECT_NE(childPid, getpid());
+}
+
+TEST(ForkChildRunnerTest, WhatTheChildPrintsStaysOutOfTheProgramsOutput) {
+    ForkChildRunner runner;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const ChildResult result = runner.Run(
+        [] {
+            std::fputs("noise", stdout);
+            std::fputs("noise", stderr);
+            std::fflush(nullptr);
+        },
+        SmallLimits());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(result.outcome, ChildOutcome::Finished);
 }
 
 TEST(ForkChildRunnerTest, ALongErrorTextComesBackShortened) {

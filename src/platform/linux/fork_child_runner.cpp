@@ -23,8 +23,14 @@ constexpr std::size_t kMessageLimit = 1024;
 constexpr auto kWatchInterval = std::chrono::milliseconds(5);
 
 /// The child's side: runs the work and ends without the program's exit handlers; a failure's
-/// text goes back through the pipe.
+/// text goes back through the pipe. What a library prints goes nowhere: a hung one can print
+/// without end.
 [[noreturn]] void RunInChild(const std::function<void()>& work, int messageFd) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+    }
     std::string message;
     try {
         work();
