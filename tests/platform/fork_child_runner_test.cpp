@@ -60,6 +60,7 @@ TEST(ForkChildRunnerTest, ReportsHowTheChildEndedAndLeavesNoChildBehind) {
         {"returns", [] {}, ChildOutcome::Finished, ""},
         {"throws", [] { throw std::runtime_error("no table tvdaten"); }, ChildOutcome::Failed,
          "no table tvdaten"},
+        {"throws without a text", [] { throw 7; }, ChildOutcome::Failed, "unknown error"},
         {"ends itself", [] { _exit(3); }, ChildOutcome::Failed, "ended with exit code 3"},
         {"crashes", [] { std::abort(); }, ChildOutcome::Failed, "ended by signal 6"},
         {"never returns", [] { std::this_thread::sleep_for(30s); }, ChildOutcome::TimedOut, ""},
@@ -71,7 +72,7 @@ TEST(ForkChildRunnerTest, ReportsHowTheChildEndedAndLeavesNoChildBehind) {
         SCOPED_TRACE(c.name);
         const ChildResult result = runner.Run(c.work, SmallLimits(c.time));
         EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(result.message.substr(0, c.message.size()), c.message);
+        EXPECT_EQ(result.message, c.message);
         int status = 0;
         EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);  // reaped, killed or not
         EXPECT_EQ(errno, ECHILD);

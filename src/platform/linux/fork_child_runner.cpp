@@ -31,14 +31,14 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(5);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
     }
-    std::string message;
+    std::string message = "unknown error";
     try {
         work();
         _exit(0);
     } catch (const std::exception& error) {
-        message = error.what();
+        if (*error.what() != '\0')
+            message = error.what();
     } catch (...) {
-        message = "unknown error";
     }
     message.resize(std::min(message.size(), kMessageLimit));
     [[maybe_unused]] const ssize_t written = write(messageFd, message.data(), message.size());
@@ -101,9 +101,7 @@ ChildResult EndedResult(int status, int messageFd) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == kFailedStatus)
         return {ChildOutcome::Failed, ReadMessage(messageFd)};
     if (WIFSIGNALED(status))
-        return {ChildOutcome::Failed, std::string("ended by signal ") +
-                                          std::to_string(WTERMSIG(status)) + " (" +
-                                          strsignal(WTERMSIG(status)) + ")"};
+        return {ChildOutcome::Failed, "ended by signal " + std::to_string(WTERMSIG(status))};
     return {ChildOutcome::Failed,
             "ended with exit code " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1)};
 }
