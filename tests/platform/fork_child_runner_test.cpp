@@ -108,6 +108,46 @@ TEST(ForkChildRunnerTest, WhatTheChildPrintsStaysOutOfTheProgramsOutput) {
     EXPECT_EQ(result.outcome, ChildOutcome::Finished);
 }
 
+/// Gone, or left for somebody else to reap.
+bool HasEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+}
+
+TEST(ForkChildRunnerTest, TheChildDiesWithTheProgram) {
+    test::TempDir dir;
+    const std::string file = dir.File("pid");
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        ForkChildRunner runner;
+        runner.Run(
+            [&file] {
+                std::ofstream(file) << getpid();
+                std::this_thread::sleep_for(30s);
+            },
+            {60s, std::size_t{1} << 30});
+        _exit(0);
+    }
+    pid_t child = 0;
+    for (int i = 0; i < 500 && child == 0; ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::ifstream(file) >> child;
+    }
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    ASSERT_GT(child, 0);
+    bool ended = false;
+    for (int i = 0; i < 500 && !ended; ++i) {
+        std::this_thread::sleep_for(10ms);
+        ended = HasEnded(child);
+    }
+    EXPECT_TRUE(ended);
+    if (!ended)
+        kill(child, SIGKILL);
+}
+
 TEST(ForkChildRunnerTest, ALongErrorTextComesBackShortened) {
     ForkChildRunner runner;
     const ChildResult result =

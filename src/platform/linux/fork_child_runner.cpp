@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,11 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(5);
 /// The child's side: runs the work and ends without the program's exit handlers; a failure's
 /// text goes back through the pipe. What a library prints goes nowhere: a hung one can print
 /// without end.
-[[noreturn]] void RunInChild(const std::function<void()>& work, int messageFd) {
+[[noreturn]] void RunInChild(const std::function<void()>& work, int messageFd, pid_t parent) {
+    // Nobody would watch the child once the program is gone, so it goes with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(kFailedStatus);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere >= 0) {
         dup2(nowhere, STDOUT_FILENO);
@@ -112,11 +117,12 @@ ChildResult ForkChildRunner::Run(const std::function<void()>& work, const ChildL
     PosixPipe message;
     if (!message.IsOpen())
         return {ChildOutcome::Failed, std::string("no pipe: ") + std::strerror(errno)};
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0)
         return {ChildOutcome::Failed, std::string("no child process: ") + std::strerror(errno)};
     if (pid == 0)
-        RunInChild(work, message.writeEnd);
+        RunInChild(work, message.writeEnd, parent);
     message.CloseWrite();
     int status = 0;
     if (std::optional<ChildResult> killed = Watch(pid, limits, status))
