@@ -26,6 +26,7 @@
 #include "epg/db_utilities.h"
 #include "epg/nxtvepg.h"
 #include "epg/sql_literals.h"
+#include "platform/fake/fake_child_runner.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_ui_dispatcher.h"
@@ -197,8 +198,9 @@ Span ImportDumps(const std::string& prefix, long long& stored) {
     platform::PosixProcessApi processes;
     platform::FakeDesktop desktop;
     platform::FakeKeyboard keyboard;
+    platform::FakeChildRunner children;
     TimedNxTvEpg guide(nullptr, (collector / "nxtvepg").string(), "data/EPG.mdb",
-                       {clock, dispatcher}, {processes, desktop, keyboard, clock});
+                       {clock, dispatcher}, {processes, desktop, keyboard, clock, children});
     const double childrenBefore = ChildrenCpuSeconds();
     guide.StartUpdate();
     while (dispatcher.posts == 0 || guide.IsUpdating())

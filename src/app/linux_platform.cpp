@@ -13,6 +13,7 @@
 #include "control/mount_points.h"
 #include "platform/linux/alsa_mixer_api.h"
 #include "platform/linux/dmi_system_info.h"
+#include "platform/linux/fork_child_runner.h"
 #include "platform/linux/grub_boot_menu.h"
 #include "platform/linux/ini_registry.h"
 #include "platform/linux/posix_process_api.h"
@@ -91,7 +92,9 @@ struct LinuxPlatform::Parts {
     platform::X11Connection guideX11;
     platform::X11WindowApi guideWindows{guideX11};
     platform::X11KeyboardApi guideKeyboard{guideX11};
-    GuideProgramServices guidePrograms{guideProcesses, guideWindows, guideKeyboard, systemClock};
+    platform::ForkChildRunner guideChildren;
+    GuideProgramServices guidePrograms{guideProcesses, guideWindows, guideKeyboard, systemClock,
+                                       guideChildren};
 };
 
 LinuxPlatform::LinuxPlatform(std::string executablePath)

@@ -4,12 +4,14 @@
 
 #include "shell/fields.h"
 #include "shell/numbers.h"
+#include "shell/strings.h"
 
 namespace recolino {
 
 namespace {
 
 // Field 3 of the text form: below 9 it is already the first phrase's search type.
+constexpr long long kGenericCode = 0;
 constexpr long long kTvMovieSqlCode = 9;
 constexpr long long kSqlCode = 10;
 constexpr long long kUndefinedCode = -1;
@@ -56,6 +58,9 @@ std::string TDvrFilter::ToText() {
     std::vector<std::string> fields{Name, FloatToStr(ActiveValue)};
     if (FilterKind != fkGeneric) {
         fields.push_back(KindCode(FilterKind));
+    } else if (Lines.empty()) {
+        // Name and state alone would read back as an empty slot, losing the filter's name.
+        fields.push_back(IntToStr(kGenericCode));
     }
     if (FilterKind != fkUndefined) {
         AppendLineFields(fields);
@@ -98,9 +103,11 @@ void TDvrFilter::AppendLineFields(std::vector<std::string>& fields) const {
 void TDvrFilter::ReadLines(const std::vector<std::string>& fields, long long kindCode) {
     if (kindCode < kTvMovieSqlCode) {
         FilterKind = fkGeneric;
-        // Pairs of search type and phrase; a type without its phrase is dropped.
+        // Pairs of search type and phrase; a type without its phrase is dropped. Phrases are
+        // trimmed as the filter dialog stores them: a phrase that becomes the last field once a
+        // dangling type is dropped would otherwise lose its edge blanks to the settings file.
         for (std::size_t i = kFirstLineField; i + 1 < fields.size(); i += 2) {
-            Lines.push_back(JoinFields({fields[i], fields[i + 1]}));
+            Lines.push_back(JoinFields({fields[i], Trim(fields[i + 1])}));
         }
         return;
     }

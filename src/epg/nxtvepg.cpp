@@ -132,7 +132,9 @@ bool TNxTvEpg::RunDump(const std::string& parameters, const std::string& workFil
     if (IsUpdateCancelled())
         return false;
     try {
-        TProcess dump(programs_.Processes(), nxTvExeFile_, workFile, parameters);
+        // A dump only prints to its output file: no window comes to wait for or to close.
+        TProcess dump(programs_.Processes(), nxTvExeFile_, workFile, parameters, {},
+                      ProgramWindow::None);
         const bool ended = WaitUntil(programs_.clock, timeoutMs,
                                      [&] { return !dump.IsRunning() || IsUpdateCancelled(); });
         if (ended && !dump.IsRunning())

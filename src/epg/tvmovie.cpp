@@ -25,10 +25,10 @@ void PrepareCache(TvMovieCache& cache) {
 
 /// The file the guide's own statements go to: the copy in direct mode, else the own file.
 std::string GuideFile(bool directMode, const std::string& tvMovieDbFile,
-                      const std::string& ownDbFile) {
+                      const std::string& ownDbFile, platform::ChildRunner& children) {
     if (!directMode)
         return ownDbFile;
-    TvMovieCache cache(ResolvePath(tvMovieDbFile), TvMovieCacheFile(ownDbFile));
+    TvMovieCache cache(ResolvePath(tvMovieDbFile), TvMovieCacheFile(ownDbFile), children);
     PrepareCache(cache);
     return cache.File();
 }
@@ -42,12 +42,13 @@ std::string TvMovieCacheFile(const std::string& ownDbFile) {
 TTvMovie::TTvMovie(TDVR* owner, bool directMode, const std::string& tvMovieDbFile,
                    const std::string& ownDbFile, EpgServices services,
                    GuideProgramServices programs)
-    : TEPG(owner, !directMode, GuideFile(directMode, tvMovieDbFile, ownDbFile), services),
+    : TEPG(owner, !directMode, GuideFile(directMode, tvMovieDbFile, ownDbFile, programs.children),
+           services),
       directMode_(directMode),
       tvMovieDbFile_(ResolvePath(tvMovieDbFile)),
       ownDbFile_(ResolvePath(ownDbFile)),
       programs_(programs),
-      cache_(tvMovieDbFile_, TvMovieCacheFile(ownDbFile)) {
+      cache_(tvMovieDbFile_, TvMovieCacheFile(ownDbFile), programs.children) {
     if (!directMode_)
         PrepareCache(cache_);
 }

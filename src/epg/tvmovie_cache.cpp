@@ -50,10 +50,48 @@ std::string InsertOf(const std::vector<DbValue::Variant>& row) {
     return "INSERT INTO tvdaten (" + columns + ") VALUES (" + values + ")";
 }
 
+/// Copies tvdaten into a new cache file; runs in the child process, so it logs nothing.
+void CopyTvDaten(const std::string& accessFile, const std::string& cacheFile,
+                 const std::string& stamp) {
+    MdbTableReader reader(accessFile, "tvdaten", kColumns);
+    TvMovieCache::Create(cacheFile, stamp);
+    DbConnection db(cacheFile, DbAccess::ReadWrite);
+    db.BeginBatch();
+    while (reader.Next())
+        db.Execute(InsertOf(reader.Row()));
+    db.CommitBatch();
+}
+
+/// Why reading stopped, for the log line.
+std::string FailureOf(const platform::ChildResult& result, const platform::ChildLimits& limits) {
+    switch (result.outcome) {
+        case platform::ChildOutcome::TimedOut:
+            return "no answer after " +
+                   std::to_string(
+                       std::chrono::duration_cast<std::chrono::seconds>(limits.time).count()) +
+                   " s";
+        case platform::ChildOutcome::OutOfMemory:
+            return "it needed more than " + std::to_string(limits.memoryBytes >> 20) +
+                   " MB of memory";
+        default:
+            return result.message;
+    }
+}
+
+void RemoveUnfinished(const std::string& cacheFile) {
+    std::error_code ignored;
+    fs::remove(cacheFile, ignored);
+    fs::remove(cacheFile + "-journal", ignored);  // left by a child killed while writing
+}
+
 }  // namespace
 
-TvMovieCache::TvMovieCache(std::string accessFile, std::string cacheFile)
-    : accessFile_(std::move(accessFile)), cacheFile_(std::move(cacheFile)) {}
+TvMovieCache::TvMovieCache(std::string accessFile, std::string cacheFile,
+                           platform::ChildRunner& children, platform::ChildLimits limits)
+    : accessFile_(std::move(accessFile)),
+      cacheFile_(std::move(cacheFile)),
+      children_(children),
+      limits_(limits) {}
 
 std::string TvMovieCache::StampOf(const std::string& file) {
     std::error_code error;
@@ -108,18 +146,12 @@ std::string TvMovieCache::StoredStamp() const {
 
 void TvMovieCache::Build(const std::string& stamp) {
     const std::string building = cacheFile_ + ".new";
-    MdbTableReader reader(accessFile_, "tvdaten", kColumns);
-    try {
-        Create(building, stamp);
-        DbConnection db(building, DbAccess::ReadWrite);
-        db.BeginBatch();
-        while (reader.Next())
-            db.Execute(InsertOf(reader.Row()));
-        db.CommitBatch();
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        fs::remove(building, ignored);
-        throw;
+    const platform::ChildResult result =
+        children_.Run([&] { CopyTvDaten(accessFile_, building, stamp); }, limits_);
+    if (result.outcome != platform::ChildOutcome::Finished) {
+        RemoveUnfinished(building);
+        throw MdbError("TV Movie: " + accessFile_ + " could not be read (" +
+                       FailureOf(result, limits_) + ")");
     }
     fs::rename(building, cacheFile_);
     LogInfo("TV Movie: " + accessFile_ + " read into " + cacheFile_);

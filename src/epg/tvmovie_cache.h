@@ -1,22 +1,39 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
+#include "platform/child_runner.h"
+
 namespace recolino {
+
+/// How long reading the Access file may take and how much memory it may hold. A damaged file
+/// can keep the Access library reading without end; a large real one on an old PC takes minutes.
+inline constexpr platform::ChildLimits kTvMovieReadLimits{std::chrono::minutes(10),
+                                                          std::size_t{1} << 30};
 
 /// The TV Movie table tvdaten copied out of ClickFinder's Access file into a SQLite file of
 /// our own, so that the guide's statements run on it unchanged. The copy is made again when the
 /// Access file's time or size changes, at most once per change; the Access file is only read.
+///
+/// The copy is made in a child process (children), killed past its limits, so that a file the
+/// Access library never finishes reading cannot stop the program. The child is forked from the
+/// thread that asks (the guide's worker, or the user-interface thread while the guide is set up
+/// or answers a question): it holds only this object's lock, never the guide lock or the X
+/// connection, and the child opens the files anew and touches nothing else of the program.
+/// Should another thread have held a lock inside SQLite or the C library at the moment of the
+/// fork, the child waits for it in vain and is ended by its time limit like any hung read.
 class TvMovieCache {
   public:
-    TvMovieCache(std::string accessFile, std::string cacheFile);
+    TvMovieCache(std::string accessFile, std::string cacheFile, platform::ChildRunner& children,
+                 platform::ChildLimits limits = kTvMovieReadLimits);
 
     /// The copy was made from the Access file as it is now, or making it from this state of the
     /// file failed already.
     bool IsCurrent();
-    /// Makes the copy unless it is current. Throws (MdbError, DbError) when the Access file
-    /// cannot be read; the old copy then stays.
+    /// Makes the copy unless it is current. Throws MdbError, its text the line to log, when the
+    /// Access file cannot be read (also when reading it was stopped); the old copy then stays.
     void Refresh();
 
     const std::string& File() const { return cacheFile_; }
@@ -32,6 +49,8 @@ class TvMovieCache {
 
     std::string accessFile_;
     std::string cacheFile_;
+    platform::ChildRunner& children_;
+    platform::ChildLimits limits_;
     std::mutex lock_;
     std::string triedStamp_;  ///< the state of the Access file last read (or tried)
 };

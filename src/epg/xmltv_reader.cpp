@@ -14,8 +14,6 @@ namespace recolino {
 
 namespace {
 
-constexpr int kPieceBytes = 64 * 1024;
-
 /// Where the parse is: the depth of each element that matters.
 enum Depth { kRoot = 1, kEntry = 2, kField = 3 };
 
@@ -98,9 +96,10 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars) {
 
 class XmlTvReader::Parse {
   public:
-    Parse(std::string language, Sink sink)
+    Parse(std::string language, Sink sink, std::size_t pieceBytes)
         : language_(std::move(language)),
           sink_(std::move(sink)),
+          pieceBytes_(static_cast<int>(std::clamp<std::size_t>(pieceBytes, 1, kPieceBytes))),
           parser_(XML_ParserCreate(nullptr)) {
         if (parser_ == nullptr)
             throw std::bad_alloc();
@@ -117,10 +116,10 @@ class XmlTvReader::Parse {
         for (;;) {
             if (cancelled())
                 return false;
-            void* buffer = XML_GetBuffer(parser_, kPieceBytes);
+            void* buffer = XML_GetBuffer(parser_, pieceBytes_);
             if (buffer == nullptr)
                 return Fail(XML_ErrorString(XML_GetErrorCode(parser_)));
-            in.read(static_cast<char*>(buffer), kPieceBytes);
+            in.read(static_cast<char*>(buffer), pieceBytes_);
             const auto read = static_cast<int>(in.gcount());
             const bool last = read == 0;
             if (XML_ParseBuffer(parser_, read, last) != XML_STATUS_OK)
@@ -258,6 +257,7 @@ class XmlTvReader::Parse {
 
     std::string language_;
     Sink sink_;
+    int pieceBytes_;
     XML_Parser parser_;
     std::string stopReason_;
     int depth_ = 0;
@@ -274,8 +274,8 @@ class XmlTvReader::Parse {
     std::unordered_map<std::string, std::string> channels_;  ///< id -> first display name
 };
 
-XmlTvReader::XmlTvReader(std::string language, Sink sink)
-    : parse_(std::make_unique<Parse>(std::move(language), std::move(sink))) {}
+XmlTvReader::XmlTvReader(std::string language, Sink sink, std::size_t pieceBytes)
+    : parse_(std::make_unique<Parse>(std::move(language), std::move(sink), pieceBytes)) {}
 
 XmlTvReader::~XmlTvReader() = default;
 

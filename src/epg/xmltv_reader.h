@@ -39,7 +39,10 @@ class XmlTvReader {
     static constexpr std::size_t kMaxTitleChars = 255;
     static constexpr std::size_t kMaxChannelChars = 50;
 
-    XmlTvReader(std::string language, Sink sink);
+    /// Bytes handed to the parser at a time.
+    static constexpr std::size_t kPieceBytes = 64 * 1024;
+
+    XmlTvReader(std::string language, Sink sink, std::size_t pieceBytes = kPieceBytes);
     ~XmlTvReader();
     XmlTvReader(const XmlTvReader&) = delete;
     XmlTvReader& operator=(const XmlTvReader&) = delete;

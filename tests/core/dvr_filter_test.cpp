@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/format_settings.h"
+#include "shell/strings.h"
 
 namespace recolino {
 namespace {
@@ -88,11 +89,32 @@ TEST_F(DvrFilterTest, ValidityAndActivity) {
 TEST_F(DvrFilterTest, ToTextMarksFiltersThatDoNotRunAsOff) {
     TDvrFilter noLines(fkGeneric);
     noLines.Name = "Leer";
-    EXPECT_EQ(noLines.ToText(), "Leer;-1");
+    EXPECT_EQ(noLines.ToText(), "Leer;-1;0");
     EXPECT_EQ(noLines.ActiveValue, -1);
 
     TDvrFilter undefined;
     EXPECT_EQ(undefined.ToText(), "\"\";-1;-1");
+}
+
+// What the settings file gets (undefined slots are not written; the value comes back trimmed)
+// reads back as the same text. A generic filter without phrases used to lose its name and kind,
+// and a phrase with edge blanks that became the last field lost them, on the second save.
+TEST_F(DvrFilterTest, WrittenTextReadsBackToTheSameText) {
+    const char* const texts[] = {
+        "[Krimi;Sett0;0",    "Krimi;0;0",         "Krimi;0;0;Tatort;4",      "Krimi;0;10",
+        "Krimi;an;0;Tatort", "Krimi;0;9;\"a;b\"", "Krimi;0;0;\"Tatort \";1", ";;0;\x01;m",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TDvrFilter first;
+        first.FromText(text);
+        const std::string written = first.ToText();
+        TDvrFilter second;
+        EXPECT_TRUE(second.FromText(Trim(written)));
+        EXPECT_EQ(second.FilterKind, first.FilterKind);
+        EXPECT_EQ(second.Name, first.Name);
+        EXPECT_EQ(second.ToText(), written);
+    }
 }
 
 TEST_F(DvrFilterTest, FilterSwitchedOnAgainIsStoredAsOn) {

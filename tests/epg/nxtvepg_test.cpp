@@ -14,6 +14,7 @@
 #include "core/dvr_states.h"
 #include "epg/db_connection.h"
 #include "guide_test_support.h"
+#include "platform/fake/fake_child_runner.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/linux/posix_process_api.h"
@@ -131,8 +132,8 @@ class NxTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
         guide =
             std::make_unique<Guide>(dvr.get(), Collector(), "data/EPG.mdb", Services(), programs);
     }
-    GuideProgramServices RealPrograms() { return {posix, desktop, keyboard, fastClock}; }
-    GuideProgramServices FakePrograms() { return {desktop, desktop, keyboard, clock}; }
+    GuideProgramServices RealPrograms() { return {posix, desktop, keyboard, fastClock, children}; }
+    GuideProgramServices FakePrograms() { return {desktop, desktop, keyboard, clock, children}; }
 
     /// Runs one update as an update job that has secondsLeft to go, and waits for its end.
     void RunUpdate(int secondsLeft = 100) {
@@ -168,6 +169,7 @@ class NxTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
     FastClock fastClock{At(19, 0)};
     platform::PosixProcessApi posix;
     platform::FakeDesktop desktop;
+    platform::FakeChildRunner children;
     platform::FakeKeyboard keyboard;
     std::unique_ptr<TNxTvEpg> guide;
 };

@@ -16,6 +16,7 @@
 #include "epg/nxtvepg_insert.h"
 #include "filter_test_support.h"
 #include "guide_test_support.h"
+#include "platform/fake/fake_child_runner.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_keyboard.h"
 
@@ -84,9 +85,9 @@ class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
                 row.cast + "')");
     }
     void MakeGuide(bool directMode) {
-        guide = std::make_unique<TTvMovie>(dvr.get(), directMode, AccessFile(), "data/EPG.mdb",
-                                           Services(),
-                                           GuideProgramServices{desktop, desktop, keyboard, clock});
+        guide = std::make_unique<TTvMovie>(
+            dvr.get(), directMode, AccessFile(), "data/EPG.mdb", Services(),
+            GuideProgramServices{desktop, desktop, keyboard, clock, children});
     }
     void RunUpdate() {
         const int runs = dispatcher.posts + 1;
@@ -112,6 +113,7 @@ class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
     ScopedPath path;
     bool passive = false;
     platform::FakeDesktop desktop;
+    platform::FakeChildRunner children;
     platform::FakeKeyboard keyboard;
     std::unique_ptr<TTvMovie> guide;
 };
@@ -136,6 +138,22 @@ TEST_F(TvMovieTest, DirectModeAnswersFromTvDatenDecodingItsTexts) {
     EXPECT_NEAR(film.EndsAt - film.StartsAt, 95 * kOneMinute, kOneSecond);
     EXPECT_NEAR(list.Telecast(1).EndsAt - list.Telecast(1).StartsAt, 120 * kOneMinute, kOneSecond);
     EXPECT_EQ(list.Telecast(1).Description, "\"Wer?\"");
+}
+
+TEST_F(TvMovieTest, DirectModeKeepsTheOldCopyWhenReadingTheChangedFileIsStopped) {
+    FillCache(kRows);
+    MakeGuide(true);
+    test::WriteBytes(AccessFile(), "ClickFinder's database, changed");
+    children.answer = platform::ChildResult{platform::ChildOutcome::TimedOut, ""};
+    for (int question = 0; question < 2; ++question) {
+        TTelecastList list;
+        Broadcasts(list, "ZDF");
+        EXPECT_EQ(list.Count(), 2);
+    }
+    EXPECT_TRUE(
+        env.HasError("TV Movie: " + AccessFile() + " could not be read (no answer after 600 s)"));
+    ASSERT_EQ(children.calls.size(), 1u);  // once per change of the file
+    EXPECT_EQ(children.calls[0].time, std::chrono::minutes(10));
 }
 
 TEST_F(TvMovieTest, DirectModeUpdateRunsTvUpdateAndAnswersDatumQuestions) {
@@ -303,9 +321,10 @@ TEST_F(TvMovieTest, AFileThatIsNoTvMovieDatabaseGivesNoGuide) {
             GTEST_SKIP() << "Access fixtures not found: " << c.file;
         }
         for (const bool directMode : {true, false}) {
-            EXPECT_THROW(TTvMovie(dvr.get(), directMode, c.file, "data/EPG.mdb", Services(),
-                                  GuideProgramServices{desktop, desktop, keyboard, clock}),
-                         EOdbcInitError);
+            EXPECT_THROW(
+                TTvMovie(dvr.get(), directMode, c.file, "data/EPG.mdb", Services(),
+                         GuideProgramServices{desktop, desktop, keyboard, clock, children}),
+                EOdbcInitError);
             EXPECT_TRUE(env.HasError(c.logged));
         }
     }

@@ -4,7 +4,10 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "xmltv_test_support.h"
 
 namespace recolino {
 namespace {
@@ -37,11 +40,15 @@ struct ReadResult {
     bool complete = false;
 };
 
-ReadResult ReadXml(const std::string& xml, const std::string& language = "de") {
+ReadResult ReadXml(const std::string& xml, const std::string& language = "de",
+                   std::size_t pieceBytes = XmlTvReader::kPieceBytes) {
     ReadResult result;
-    XmlTvReader reader(language, [&result](XmlTvProgramme&& programme) {
-        result.programmes.push_back(std::move(programme));
-    });
+    XmlTvReader reader(
+        language,
+        [&result](XmlTvProgramme&& programme) {
+            result.programmes.push_back(std::move(programme));
+        },
+        pieceBytes);
     std::istringstream in(xml);
     result.complete = reader.Read(in, [] { return false; });
     result.error = reader.Error();
@@ -170,6 +177,25 @@ TEST(XmlTvReaderTest, TextsInTheWantedLanguageWinElseTheFirst) {
         ASSERT_EQ(result.programmes.size(), 1u);
         EXPECT_EQ(result.programmes[0].title, c.title);
         EXPECT_EQ(result.programmes[0].description, c.description);
+    }
+}
+
+TEST(XmlTvReaderTest, WherePiecesEndChangesNothing) {
+    // Texts, attributes and multi-byte characters split across pieces are read whole.
+    const std::string xml = test::XmlTvFixture();
+    const ReadResult whole = ReadXml(xml);
+    ASSERT_FALSE(whole.programmes.empty());
+    for (const std::size_t pieceBytes : {std::size_t{1}, std::size_t{3}, std::size_t{64}}) {
+        SCOPED_TRACE(pieceBytes);
+        const ReadResult pieces = ReadXml(xml, "de", pieceBytes);
+        EXPECT_TRUE(pieces.complete);
+        ASSERT_EQ(pieces.programmes.size(), whole.programmes.size());
+        for (std::size_t i = 0; i < whole.programmes.size(); ++i) {
+            const XmlTvProgramme& a = pieces.programmes[i];
+            const XmlTvProgramme& b = whole.programmes[i];
+            EXPECT_EQ(std::tie(a.channel, a.start, a.stop, a.title, a.description),
+                      std::tie(b.channel, b.start, b.stop, b.title, b.description));
+        }
     }
 }
 

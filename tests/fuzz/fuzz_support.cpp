@@ -1,5 +1,6 @@
 #include "fuzz_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,19 @@ std::string WriteInputFile(std::string_view name, std::string_view bytes) {
 
 std::vector<std::string> TextLines(std::string_view bytes) {
     return ReadTextLines(WriteInputFile("lines.txt", bytes)).value_or(std::vector<std::string>{});
+}
+
+std::vector<std::string_view> RawLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+    }
+    return lines;
 }
 
 void Check(bool holds, std::string_view what) {

@@ -21,6 +21,10 @@ std::string WriteInputFile(std::string_view name, std::string_view bytes);
 /// The bytes read the way the program reads its text files (encoding, line ends).
 std::vector<std::string> TextLines(std::string_view bytes);
 
+/// The lines of the bytes as a work file reader takes them: split at LF, one CR before it
+/// dropped, no decoding.
+std::vector<std::string_view> RawLines(std::string_view bytes);
+
 /// Stops the run with the message when a property of the parser does not hold; libFuzzer then
 /// keeps the input as a reproducer.
 void Check(bool holds, std::string_view what);

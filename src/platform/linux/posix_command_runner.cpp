@@ -10,46 +10,17 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/linux/posix_pipe.h"
+
 extern char** environ;
 
 namespace recolino::platform {
 
 namespace {
 
-/// A pipe whose read end the parent keeps; both ends close with the object.
-struct Pipe {
-    int readEnd = -1;
-    int writeEnd = -1;
-
-    Pipe() {
-        int fds[2];
-        if (pipe2(fds, O_CLOEXEC) == 0) {
-            readEnd = fds[0];
-            writeEnd = fds[1];
-        }
-    }
-    ~Pipe() {
-        CloseRead();
-        CloseWrite();
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    bool IsOpen() const { return readEnd >= 0 && writeEnd >= 0; }
-    void CloseRead() { CloseEnd(readEnd); }
-    void CloseWrite() { CloseEnd(writeEnd); }
-
-  private:
-    static void CloseEnd(int& fd) {
-        if (fd >= 0) {
-            close(fd);
-            fd = -1;
-        }
-    }
-};
-
 /// Spawns the program with its output going into the pipes; 0 or an errno value.
-int Spawn(const std::vector<std::string>& arguments, Pipe& output, Pipe& errors, pid_t& pid) {
+int Spawn(const std::vector<std::string>& arguments, PosixPipe& output, PosixPipe& errors,
+          pid_t& pid) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -67,7 +38,7 @@ int Spawn(const std::vector<std::string>& arguments, Pipe& output, Pipe& errors,
 }
 
 /// Reads both pipes until the program has closed them.
-void Collect(Pipe& output, Pipe& errors, CommandResult& result) {
+void Collect(PosixPipe& output, PosixPipe& errors, CommandResult& result) {
     std::array<pollfd, 2> fds{{{output.readEnd, POLLIN, 0}, {errors.readEnd, POLLIN, 0}}};
     std::array<std::string*, 2> targets{&result.Output, &result.Errors};
     int open = 2;
@@ -111,8 +82,8 @@ CommandResult PosixCommandRunner::Run(const std::vector<std::string>& arguments)
     if (arguments.empty()) {
         return result;
     }
-    Pipe output;
-    Pipe errors;
+    PosixPipe output;
+    PosixPipe errors;
     if (!output.IsOpen() || !errors.IsOpen()) {
         result.Errors = std::strerror(errno);
         return result;
