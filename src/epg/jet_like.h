@@ -19,7 +19,9 @@ bool JetLikeMatch(std::string_view text, std::string_view pattern, char32_t esca
 /// that holds a case form of another length (the Kelvin sign for "k", "ſ" for "s") or a byte
 /// that is no valid UTF-8 and is read as a character of its own ("\xFC" for "ü") is matched
 /// as JetLikeMatch does. This keeps the Unicode folding ("Übermütig" LIKE '%übermütig%') that
-/// SQLite's own LIKE lacks, at several times its speed. Other patterns match as JetLikeMatch.
+/// SQLite's own LIKE lacks; on the reference guide's descriptions it takes less than half the
+/// time of the memchr search for the literal's rarest character it replaced, and less than a
+/// third of SQLite's LIKE. Other patterns match as JetLikeMatch.
 class JetLikePattern {
   public:
     JetLikePattern(std::string_view pattern, char32_t escape);

@@ -37,10 +37,12 @@ std::string TTvMovie::GetQueryTail() {
 
 void TTvMovie::GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
                                const std::vector<TTelecastList*>& lists) {
-    if (!directMode_ || filters.size() != lists.size()) {
+    if (!directMode_) {
         TEPG::GetTCLByFilters(filters, lists);
         return;
     }
+    if (filters.size() != lists.size())
+        throw std::invalid_argument("TTvMovie::GetTCLByFilters: a list for every filter");
     for (std::size_t i = 0; i < filters.size(); ++i) {
         if (filters[i]->FilterKind != fkGeneric)
             throw std::runtime_error("Error in TEpg.GetTCLByFilter: Unsupported Filter");
