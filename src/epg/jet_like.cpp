@@ -287,24 +287,45 @@ bool JetLikePattern::ProbeLiteral(std::string_view text) const {
     const std::size_t lastStart = text.size() - literalBytes_;
     std::size_t start = 0;
 #if defined(__SSE2__)
-    // Sixteen places at a time, as long as both probes' loads stay inside the text.
     const std::size_t reach = std::max(probes_[0].offset, probes_[1].offset);
     const auto splat = [](unsigned char byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
     const __m128i value0 = splat(probes_[0].value), mask0 = splat(probes_[0].mask);
     const __m128i value1 = splat(probes_[1].value), mask1 = splat(probes_[1].mask);
-    for (; start + 16 + reach <= text.size(); start += 16) {
+    // Bit i: both probes fit at place from + i of these bytes (the text, or a copy of it).
+    const auto fitting = [&](const unsigned char* at, std::size_t from) {
         const __m128i at0 =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start + probes_[0].offset));
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + from + probes_[0].offset));
         const __m128i at1 =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start + probes_[1].offset));
-        const __m128i fit = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(at0, mask0), value0),
-                                          _mm_cmpeq_epi8(_mm_or_si128(at1, mask1), value1));
-        for (auto places = static_cast<unsigned>(_mm_movemask_epi8(fit)); places != 0;
-             places &= places - 1) {
-            const std::size_t place = start + static_cast<std::size_t>(std::countr_zero(places));
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + from + probes_[1].offset));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(at0, mask0), value0),
+                                            _mm_cmpeq_epi8(_mm_or_si128(at1, mask1), value1))));
+    };
+    const auto literalAtOneOf = [&](unsigned places, std::size_t from) {
+        for (; places != 0; places &= places - 1) {
+            const std::size_t place = from + static_cast<std::size_t>(std::countr_zero(places));
             if (place <= lastStart && LiteralStartsAt(text, place))
                 return true;
         }
+        return false;
+    };
+    if (text.size() >= 16 + reach) {
+        // Sixteen places at a time while both probes' loads stay inside the text, then the
+        // rest in one step that ends at the text's end, the places already done left out.
+        for (; start + 16 + reach <= text.size(); start += 16) {
+            if (literalAtOneOf(fitting(bytes, start), start))
+                return true;
+        }
+        const std::size_t last = text.size() - 16 - reach;
+        return start <= lastStart &&
+               literalAtOneOf(fitting(bytes, last) & (~0u << (start - last)), last);
+    }
+    // A short text (a title, a channel name) in one step, from a copy with room behind it.
+    constexpr std::size_t kShortText = 64;
+    if (16 + reach <= kShortText) {
+        std::array<unsigned char, kShortText> copy{};
+        std::memcpy(copy.data(), bytes, text.size());
+        return literalAtOneOf(fitting(copy.data(), 0), 0);
     }
 #endif
     for (; start <= lastStart; ++start) {

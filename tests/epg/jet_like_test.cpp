@@ -47,6 +47,11 @@ TEST(JetLike, WildcardsAndCaseFoldingBeyondAscii) {
         {"Konigssee", "%königssee%", false},
         {"Tom & Jerry", "%tom & jerry%", true},
         {"", "%tatort%", false},
+        // A literal too long for the short-text step runs byte by byte.
+        {"Die Zugspitze, die Zugspitze, die Zugspitze, die Zugspitze, die Zugspitze!",
+         "%ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE%", true},
+        {"Die Zugspitze, die Zugspitze, die Zugspitze, die Zugspitze, die Zugspitz!",
+         "%ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE, DIE ZUGSPITZE%", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text + " LIKE " + c.pattern);
