@@ -78,19 +78,19 @@ void TEPG::GetTCLByFilter(TTelecastList& list, const TDvrFilter& filter) {
 }
 
 // How the check asks for its filters' broadcasts, measured with bench/filter_query_bench on
-// the reference guide (167,814 broadcasts, 2 shared cores): reading the table once costs about
-// 45 ms however little a filter searches, because every row carries its description. Ten
-// queries, one per filter, came to 650-950 ms CPU. The conditions of all filters in one
-// statement (one column per filter in the select list) read the table once but SQLite copies
-// a column for every condition that names it (six times the description per row) and calls
-// LIKE 16 times per row: 300-350 ms. Here the rows' searched columns are read once and every
-// filter's phrases are matched on them in C++ with the same LIKE; a second statement fetches
-// the rows found, sorted as the filter query sorts them: 240-350 ms at load 5-6, a fifth of
-// SQLite's own (ASCII-only) LIKE on the same queries. Rejected: a covering index on the start
-// (SQLite then walks it for ORDER BY and fetches every row out of order; building it costs 1.7 s
-// per import), a narrow side table of the titles (helps only the title filters, and must follow
-// every append and expiry), and an FTS5 trigram index of the descriptions (5.4 s CPU to build after
-// a full import, 55 MB more file).
+// the reference guide (167,814 broadcasts, 2 cores shared at load 5-6, CPU time): reading the
+// table once costs about 45 ms however little a filter searches, because every row carries its
+// description. Ten queries, one per filter, came to 650-950 ms. The conditions of all filters
+// in one statement (one column per filter in the select list) read the table once, but SQLite
+// copies a column for every condition that names it (six times the description per row) and
+// calls LIKE 16 times per row: 300-350 ms where the way below took 245-265 ms. Here the rows'
+// searched columns are read once and every filter's phrases are matched on them in C++ with
+// the same LIKE; a second statement fetches the rows found, sorted as the filter query sorts
+// them: 240-350 ms over many runs, a fifth of SQLite's own (ASCII-only) LIKE on the same
+// queries. Rejected: a covering index on the start (SQLite then walks it for ORDER BY and
+// fetches every row out of order; building it costs 1.7 s per import), a narrow side table of
+// the titles (helps only the title filters, and must follow every append and expiry), and an
+// FTS5 trigram index of the descriptions (5.4 s CPU to build after a full import, 55 MB more).
 void TEPG::GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
                            const std::vector<TTelecastList*>& lists) {
     if (filters.size() != lists.size())
