@@ -2,8 +2,11 @@
 //   python3 ../shared/bench/gen_guide.py --forms tsv --out /tmp/guide/guide
 //   build-rel/bench/filter_query_bench /tmp/guide/guide.tsv
 // Imports the broadcasts through the guide's own INSERT statements (in one update run), sets
-// "now" to the first day + 1.5 days and times the ten reference filters (GetTCLByFilter and
-// the repeat rule), then the same conditions with SQLite's own ASCII-only LIKE.
+// "now" to the first day + 1.5 days and times the ten reference filters as the auto-recording
+// check runs them (GetTCLByFilters, one pass for all, and the repeat rule), each filter's own
+// query (GetTCLByFilter, as the filter dialog's test runs it), and the same queries with
+// SQLite's own ASCII-only LIKE. CPU time of the thread is the figure that counts on a shared
+// machine; each is the best of three runs, the plain LIKE runs once.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -103,6 +106,20 @@ TDvrFilter FilterOf(const Reference& reference) {
                       {JoinFields({std::to_string(reference.searchType), reference.phrase})});
 }
 
+/// The same broadcasts in the same order.
+bool SameBroadcasts(const TTelecastList& a, const TTelecastList& b) {
+    if (a.Count() != b.Count())
+        return false;
+    for (int i = 0; i < a.Count(); ++i) {
+        const TTelecast& x = a.Telecast(i);
+        const TTelecast& y = b.Telecast(i);
+        if (x.StartsAt != y.StartsAt || x.ChannelName != y.ChannelName || x.Title != y.Title ||
+            x.Description != y.Description || x.EndsAt != y.EndsAt)
+            return false;
+    }
+    return true;
+}
+
 /// Runs the query with SQLite's built-in LIKE; the number of rows.
 int PlainLikeCount(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
@@ -142,6 +159,96 @@ std::string PlainQuery(TEPG& guide, const TDvrFilter& filter, TDateTime now) {
     return sql;
 }
 
+/// Wall-clock and CPU milliseconds of the calling thread.
+struct Timing {
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
+/// The best of three runs of the work.
+template <class Work>
+Timing BestOfThree(const Work& work) {
+    Timing best;
+    for (int round = 0; round < 3; ++round) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        work();
+        best.cpu = std::min(best.cpu, ThreadCpuMilliseconds() - cpuStart);
+        best.wall = std::min(best.wall, MillisecondsSince(start));
+    }
+    return best;
+}
+
+/// One filter on its own, as the filter dialog's test runs it.
+struct OwnQuery {
+    int hits = 0;
+    int kept = 0;  ///< after the repeat rule
+    Timing timing;
+};
+
+OwnQuery RunOwnQuery(TEPG& guide, const TDvrFilter& filter) {
+    OwnQuery result;
+    result.timing = BestOfThree([&] {
+        TTelecastList list;
+        guide.GetTCLByFilter(list, filter);
+        result.hits = list.Count();
+        list.RemoveRepeats();
+        result.kept = list.Count();
+    });
+    return result;
+}
+
+/// The check's query work: all filters from one pass, then the repeat rule on each list. The
+/// lists are left for comparison.
+Timing RunOnePass(TEPG& guide, const std::vector<TDvrFilter>& filters,
+                  std::vector<TTelecastList>& lists) {
+    std::vector<const TDvrFilter*> filterPointers;
+    std::vector<TTelecastList*> listPointers;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        filterPointers.push_back(&filters[i]);
+        listPointers.push_back(&lists[i]);
+    }
+    return BestOfThree([&] {
+        guide.GetTCLByFilters(filterPointers, listPointers);
+        for (TTelecastList& list : lists)
+            list.RemoveRepeats();
+    });
+}
+
+/// The filters whose one-pass lists differ from their own queries' lists.
+int CountDifferences(TEPG& guide, const std::vector<TDvrFilter>& filters,
+                     const std::vector<TTelecastList>& onePass) {
+    int differing = 0;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        TTelecastList own;
+        guide.GetTCLByFilter(own, filters[i]);
+        own.RemoveRepeats();
+        if (!SameBroadcasts(own, onePass[i])) {
+            std::printf("filter %zu: one pass and its own query differ\n", i + 1);
+            ++differing;
+        }
+    }
+    return differing;
+}
+
+/// The same queries with SQLite's own LIKE on a second connection: rows per filter and plans.
+Timing RunPlainLike(TEPG& guide, const std::vector<TDvrFilter>& filters, TDateTime now,
+                    std::vector<int>& hits, std::vector<std::string>& plans) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(guide.DbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const TDvrFilter& filter : filters)
+        plans.push_back(QueryPlan(db, PlainQuery(guide, filter, now)));
+    Timing timing;
+    const auto start = Clock::now();
+    const double cpuStart = ThreadCpuMilliseconds();
+    for (const TDvrFilter& filter : filters)
+        hits.push_back(PlainLikeCount(db, PlainQuery(guide, filter, now)));
+    timing.wall = MillisecondsSince(start);
+    timing.cpu = ThreadCpuMilliseconds() - cpuStart;
+    sqlite3_close(db);
+    return timing;
+}
+
 int Run(const std::string& dumpFile) {
     std::ifstream in(dumpFile);
     if (!in) {
@@ -151,8 +258,7 @@ int Run(const std::string& dumpFile) {
     std::vector<std::string> rows;
     for (std::string line; std::getline(in, line);)
         rows.push_back(line);
-    const TDateTime firstDay = DayTime(Split(rows.front(), '\t')[1], "00:00");
-    const TDateTime now = firstDay + 1.5;
+    const TDateTime now = DayTime(Split(rows.front(), '\t')[1], "00:00") + 1.5;
 
     test::TempDir dir;
     SetProgramFolder(dir.Path());
@@ -160,65 +266,50 @@ int Run(const std::string& dumpFile) {
     clock.Set(now);
     platform::FakeUiDispatcher ui;
     DumpGuide guide(dir.File("data/EPG.mdb"), {clock, ui}, std::move(rows));
-
-    auto start = Clock::now();
+    const auto start = Clock::now();
     guide.StartUpdate();
     while (ui.posts < 1)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::printf("import: %d broadcasts in %.0f ms\n", guide.Imported(), MillisecondsSince(start));
 
-    std::vector<int> hits, kept;
-    std::vector<double> cpuPerFilter(std::size(kReferenceFilters), 1e9);
-    double best = 1e9;
-    double bestCpu = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        hits.clear();
-        kept.clear();
-        start = Clock::now();
-        const double cpuStart = ThreadCpuMilliseconds();
-        for (std::size_t i = 0; i < std::size(kReferenceFilters); ++i) {
-            const double filterStart = ThreadCpuMilliseconds();
-            TTelecastList list;
-            guide.GetTCLByFilter(list, FilterOf(kReferenceFilters[i]));
-            hits.push_back(list.Count());
-            list.RemoveRepeats();
-            kept.push_back(list.Count());
-            cpuPerFilter[i] = std::min(cpuPerFilter[i], ThreadCpuMilliseconds() - filterStart);
-        }
-        best = std::min(best, MillisecondsSince(start));
-        bestCpu = std::min(bestCpu, ThreadCpuMilliseconds() - cpuStart);
-    }
-
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(guide.DbFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<TDvrFilter> filters;
+    for (const Reference& reference : kReferenceFilters)
+        filters.push_back(FilterOf(reference));
+    std::vector<OwnQuery> own;
+    for (const TDvrFilter& filter : filters)
+        own.push_back(RunOwnQuery(guide, filter));
+    std::vector<TTelecastList> onePassLists(filters.size());
+    const Timing onePass = RunOnePass(guide, filters, onePassLists);
+    const int differing = CountDifferences(guide, filters, onePassLists);
     std::vector<int> plainHits;
     std::vector<std::string> plans;
-    for (const Reference& reference : kReferenceFilters)
-        plans.push_back(QueryPlan(db, PlainQuery(guide, FilterOf(reference), now)));
-    start = Clock::now();
-    const double cpuStart = ThreadCpuMilliseconds();
-    for (const Reference& reference : kReferenceFilters)
-        plainHits.push_back(PlainLikeCount(db, PlainQuery(guide, FilterOf(reference), now)));
-    const double plain = MillisecondsSince(start);
-    const double plainCpu = ThreadCpuMilliseconds() - cpuStart;
-    sqlite3_close(db);
+    const Timing plain = RunPlainLike(guide, filters, now, plainHits, plans);
 
     std::printf("%-3s %-14s %6s %6s %10s %7s  %s\n", "#", "phrase", "hits", "kept", "plain LIKE",
-                "CPU ms", "plan");
+                "own CPU", "plain LIKE plan");
     int total = 0;
-    for (std::size_t i = 0; i < hits.size(); ++i) {
+    double ownCpu = 0;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
         const Reference& reference = kReferenceFilters[i];
-        std::printf("%-3zu %-14s %6d %6d %10d %7.0f  %s%s\n", i + 1, reference.phrase, hits[i],
-                    kept[i], plainHits[i], cpuPerFilter[i], plans[i].c_str(),
-                    hits[i] == reference.expectedHits ? "" : "  (hits differ from the reference)");
-        total += hits[i];
+        std::printf("%-3zu %-14s %6d %6d %10d %7.0f  %s%s\n", i + 1, reference.phrase, own[i].hits,
+                    own[i].kept, plainHits[i], own[i].timing.cpu, plans[i].c_str(),
+                    own[i].hits == reference.expectedHits ? "" : "  (differs from the reference)");
+        total += own[i].hits;
+        ownCpu += own[i].timing.cpu;
     }
     std::printf("total hits %d\n", total);
-    std::printf("ten filters with the repeat rule: %.0f ms wall, %.0f ms CPU (best of 3)\n", best,
-                bestCpu);
-    std::printf("plain SQLite LIKE, same queries:  %.0f ms wall, %.0f ms CPU; CPU ratio %.2f\n",
-                plain, plainCpu, bestCpu / plainCpu);
-    return 0;
+    std::printf(
+        "the check (one pass, repeat rule): %5.0f ms wall %5.0f ms CPU (best of 3), "
+        "CPU ratio to plain LIKE %.2f; %s\n",
+        onePass.wall, onePass.cpu, onePass.cpu / plain.cpu,
+        differing == 0 ? "same broadcasts as the own queries" : "RESULTS DIFFER");
+    std::printf(
+        "each filter's own query, summed:             %5.0f ms CPU (best of 3 each), "
+        "CPU ratio to plain LIKE %.2f\n",
+        ownCpu, ownCpu / plain.cpu);
+    std::printf("plain SQLite LIKE, the same queries: %5.0f ms wall %5.0f ms CPU\n", plain.wall,
+                plain.cpu);
+    return differing == 0 ? 0 : 1;
 }
 
 }  // namespace

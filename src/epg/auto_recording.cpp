@@ -33,15 +33,23 @@ void TAutoRecording::CheckFilters() {
     auto* guide = dynamic_cast<TEPG*>(dvr_.Epg());
     if (guide == nullptr)
         return;
-    TTelecastList list;
+    const std::vector<std::unique_ptr<TTelecastList>> generic = FetchGenericBroadcasts(*guide);
+    TTelecastList ownList;
     for (int number = 1; number <= static_cast<int>(dvr_.Filters.size()); ++number) {
-        TDvrFilter& filter = dvr_.Filters[static_cast<std::size_t>(number - 1)];
-        if (!filter.IsActive() || !FetchBroadcasts(*guide, filter, number, list))
+        const auto index = static_cast<std::size_t>(number - 1);
+        TDvrFilter& filter = dvr_.Filters[index];
+        if (!filter.IsActive())
             continue;
+        TTelecastList* list = generic[index].get();
+        if (list == nullptr) {
+            if (!FetchBroadcasts(*guide, filter, number, ownList))
+                continue;
+            list = &ownList;
+        }
         if (dvr_.Settings.IgnoreRepeats)
-            list.RemoveRepeats();
+            list->RemoveRepeats();
         std::vector<std::string> unknownChannels;
-        PlanBroadcasts(list, number, unknownChannels);
+        PlanBroadcasts(*list, number, unknownChannels);
         if (!unknownChannels.empty()) {
             LogError(FormatText(TL("F_AutoRecording.Error.ChannelsNotAssigned",
                                    "Autoaufnahme - Filter %d: Folgenden Sendern ist keine "
@@ -49,6 +57,28 @@ void TAutoRecording::CheckFilters() {
                                 {IntToStr(number), JoinNames(unknownChannels)}));
         }
     }
+}
+
+std::vector<std::unique_ptr<TTelecastList>> TAutoRecording::FetchGenericBroadcasts(TEPG& guide) {
+    std::vector<std::unique_ptr<TTelecastList>> found(dvr_.Filters.size());
+    std::vector<const TDvrFilter*> filters;
+    std::vector<TTelecastList*> lists;
+    for (std::size_t i = 0; i < dvr_.Filters.size(); ++i) {
+        const TDvrFilter& filter = dvr_.Filters[i];
+        if (!filter.IsActive() || filter.FilterKind != fkGeneric ||
+            !guide.IsFilterSupported(filter))
+            continue;
+        found[i] = std::make_unique<TTelecastList>();
+        filters.push_back(&filter);
+        lists.push_back(found[i].get());
+    }
+    try {
+        guide.GetTCLByFilters(filters, lists);
+    } catch (const std::exception&) {
+        // Each filter then runs on its own and is switched off on its own error.
+        return std::vector<std::unique_ptr<TTelecastList>>(found.size());
+    }
+    return found;
 }
 
 bool TAutoRecording::FetchBroadcasts(TEPG& guide, TDvrFilter& filter, int number,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class TAutoRecording : public AutoRecordingSteps {
     void CheckFilters() override;
 
   private:
+    /// The broadcasts of every active generic filter the guide runs, all from one pass over
+    /// the guide (index: filter number - 1); null for the other filters, and for all when that
+    /// pass failed.
+    std::vector<std::unique_ptr<TTelecastList>> FetchGenericBroadcasts(TEPG& guide);
     /// False when the filter was switched off.
     bool FetchBroadcasts(TEPG& guide, TDvrFilter& filter, int number, TTelecastList& list);
     /// Plans the broadcasts; the names of channels without a number are collected.

@@ -36,7 +36,10 @@ bool IsNotADatabase(int result) {
 }  // namespace
 
 DbConnection::DbConnection(const std::string& file, DbAccess access) : file_(file) {
-    const int flags = access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // No mutex of SQLite's own: a connection serves one statement at a time, its users lock
+    // when threads share it, and the lock taken on every column read of a scan cost a tenth.
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);

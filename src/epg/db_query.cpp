@@ -56,4 +56,12 @@ DbValue DbQuery::Field(int index) const {
     }
 }
 
+std::optional<std::string_view> DbQuery::TextView(int index) const {
+    if (sqlite3_column_type(statement_, index) == SQLITE_NULL)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement_, index));
+    return text == nullptr ? std::string_view() : std::string_view(text, size);
+}
+
 }  // namespace recolino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ class DbQuery {
     /// A column of the current row; throws DbError for a name the result does not have.
     DbValue Field(std::string_view name) const;
     DbValue Field(int index) const;
+    /// A column as SQLite reads it as text (as LIKE does), without copying it: valid until the
+    /// next row. None for NULL.
+    std::optional<std::string_view> TextView(int index) const;
     int FieldCount() const { return static_cast<int>(names_.size()); }
 
   private:

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -90,6 +92,11 @@ class TEPG : public GuideSteps {
     /// The broadcasts the filter matches. Throws for a filter this guide cannot run; the
     /// user's SQL runs read-only, and an engine error comes through as DbError.
     virtual void GetTCLByFilter(TTelecastList& list, const TDvrFilter& filter);
+    /// The broadcasts of several generic filters from one pass over the guide table: lists[i]
+    /// gets exactly what GetTCLByFilter gives for filters[i], rows and order. Throws as
+    /// GetTCLByFilter does for a filter it cannot run (and for one that is not generic).
+    virtual void GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
+                                 const std::vector<TTelecastList*>& lists);
     virtual bool IsFilterSupported(const TDvrFilter& filter);
     virtual bool IsSqlFilterSupported(const TDvrFilter& filter);
     /// The kind an SQL filter written for this guide gets.
@@ -143,6 +150,10 @@ class TEPG : public GuideSteps {
     TDateTime FirstOrLastStart(const std::string& aggregate);
     int Count();
     void AppendTelecast(TTelecastList& list, const DbQuery& row);
+    /// The rows of TvProgram after now that any of the generic filters finds, with whether
+    /// each of them does.
+    std::map<std::int64_t, std::vector<bool>> FindFilterRows(
+        const std::vector<const TDvrFilter*>& filters);
 
     TDVR* owner_;
     EpgServices services_;

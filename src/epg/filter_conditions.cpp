@@ -3,10 +3,25 @@
 #include "epg/sql_literals.h"
 #include "shell/fields.h"
 #include "shell/numbers.h"
+#include "shell/strings.h"
 
 namespace recolino {
 
 namespace {
+
+std::string PhraseLikeLiteral(const std::string& phrase) {
+    return SqlLikePattern("*" + phrase + "*");
+}
+
+std::string ConditionLine(const std::vector<std::string_view>& columns, const std::string& phrase) {
+    const std::string condition = " LIKE " + PhraseLikeLiteral(phrase);
+    std::string line = "(";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        line += (i == 0 ? "" : " OR ") + std::string(columns[i]) + condition;
+    return line + ")";
+}
+
+}  // namespace
 
 const std::vector<std::string_view>* ColumnsOf(int searchType, const SearchColumns& columns) {
     if (searchType < 0 || searchType >= static_cast<int>(columns.size()))
@@ -15,15 +30,10 @@ const std::vector<std::string_view>* ColumnsOf(int searchType, const SearchColum
     return found.empty() ? nullptr : &found;
 }
 
-std::string ConditionLine(const std::vector<std::string_view>& columns, const std::string& phrase) {
-    const std::string condition = " LIKE " + SqlLikePattern("*" + phrase + "*");
-    std::string line = "(";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        line += (i == 0 ? "" : " OR ") + std::string(columns[i]) + condition;
-    return line + ")";
+std::string PhraseLikePattern(const std::string& phrase) {
+    const std::string literal = PhraseLikeLiteral(phrase);
+    return ReplaceAll(literal.substr(1, literal.size() - 2), "''", "'");
 }
-
-}  // namespace
 
 FilterPhrase PhraseOf(std::string_view line) {
     return {StrToIntDef(GetField(line, 1), -1), GetField(line, 2)};

@@ -21,6 +21,13 @@ struct FilterPhrase {
 };
 FilterPhrase PhraseOf(std::string_view line);
 
+/// The columns searched for a phrase of the search type; null when the table has none.
+const std::vector<std::string_view>* ColumnsOf(int searchType, const SearchColumns& columns);
+
+/// The LIKE pattern the condition lines compare a phrase with, unquoted: the trimmed phrase
+/// between "%", its "*" and "?" made "%" and "_".
+std::string PhraseLikePattern(const std::string& phrase);
+
 /// Every phrase of the filter has a search type the table has columns for.
 bool HasColumnsForEveryPhrase(const TDvrFilter& filter, const SearchColumns& columns);
 

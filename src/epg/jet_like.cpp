@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace recolino {
 
@@ -127,6 +132,45 @@ std::vector<char32_t> CaseForms(char32_t folded) {
     return forms;
 }
 
+/// Rarity of one byte of a character's UTF-8 form: the lead bytes of letters beyond ASCII
+/// are shared by many of them, so only the last byte tells the character.
+int ByteRarity(char32_t folded, std::size_t index, std::size_t length) {
+    return index + 1 == length ? Rarity(folded) : 1;
+}
+
+/// The distinct bytes at one place of equally long forms.
+std::string BytesAt(const std::vector<std::string>& forms, std::size_t index) {
+    std::string bytes;
+    for (const std::string& form : forms) {
+        if (bytes.find(form[index]) == std::string::npos)
+            bytes += form[index];
+    }
+    return bytes;
+}
+
+/// The reader, walking from the start of the text, stops at this place: no complete UTF-8
+/// sequence begun before it covers it.
+bool IsCharacterStart(std::string_view text, std::size_t place) {
+    if ((static_cast<unsigned char>(text[place]) & 0xC0) != 0x80)
+        return true;
+    for (std::size_t lead = place; lead > 0 && place - lead < 3;) {
+        --lead;
+        if ((static_cast<unsigned char>(text[lead]) & 0xC0) != 0x80) {
+            Utf8Reader reader{text, lead};
+            reader.Next();
+            return reader.pos <= place;
+        }
+    }
+    return true;
+}
+
+/// The byte at this place starts no valid sequence and so is read as a character of its own.
+bool StandsAlone(std::string_view text, std::size_t place) {
+    Utf8Reader reader{text, place};
+    reader.Next();
+    return reader.pos == place + 1 && IsCharacterStart(text, place);
+}
+
 }  // namespace
 
 bool JetLikeMatch(std::string_view text, std::string_view patternText, char32_t escape) {
@@ -175,76 +219,126 @@ JetLikePattern::JetLikePattern(std::string_view pattern, char32_t escape)
     literalSearch_ = true;
     for (auto item = firstLiteral; item < lastLiteral; ++item)
         folded_.push_back(item->folded);
-    if (folded_.empty())
-        return;
-    anchor_ = static_cast<std::size_t>(
-        std::max_element(folded_.begin(), folded_.end(),
-                         [](char32_t a, char32_t b) { return Rarity(a) < Rarity(b); }) -
-        folded_.begin());
-    for (const char32_t form : CaseForms(folded_[anchor_])) {
-        anchorForms_.push_back({});
-        AppendUtf8(anchorForms_.back().bytes, form);
-        const char last = anchorForms_.back().bytes.back();
-        if (anchorLastBytes_.find(last) == std::string::npos)
-            anchorLastBytes_ += last;
+    PrepareProbes();
+}
+
+void JetLikePattern::PrepareProbes() {
+    struct Candidate {
+        ByteProbe probe;
+        int rarity;
+    };
+    std::vector<Candidate> candidates;
+    std::size_t offset = 0;
+    for (const char32_t c : folded_) {
+        std::string own;
+        AppendUtf8(own, c);
+        std::vector<std::string> sameLength;
+        for (const char32_t form : CaseForms(c)) {
+            std::string bytes;
+            AppendUtf8(bytes, form);
+            if (bytes.size() == own.size())
+                sameLength.push_back(bytes);
+            else if (otherLengthLastBytes_.find(bytes.back()) == std::string::npos)
+                otherLengthLastBytes_ += bytes.back();
+            if (form >= 0x80 && form <= 0xFF &&
+                loneBytes_.find(static_cast<char>(form)) == std::string::npos)
+                loneBytes_ += static_cast<char>(form);
+        }
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const std::string bytes = BytesAt(sameLength, i);
+            const auto first = static_cast<unsigned char>(bytes[0]);
+            ByteProbe probe{offset + i, first, 0};
+            if (bytes.size() == 2 && (first ^ static_cast<unsigned char>(bytes[1])) == 0x20)
+                probe = {offset + i, static_cast<unsigned char>(first | 0x20), 0x20};
+            else if (bytes.size() != 1)
+                continue;  // no single comparison fits every form here
+            candidates.push_back({probe, ByteRarity(c, i, own.size())});
+        }
+        offset += own.size();
     }
-    // No character has that many case forms; should one appear, match it the slow way.
-    literalSearch_ = anchorLastBytes_.size() <= kMaxAnchorBytes;
+    literalBytes_ = offset;
+    if (candidates.empty())
+        return;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.rarity > b.rarity; });
+    probes_[0] = candidates[0].probe;
+    probes_[1] = candidates[candidates.size() > 1 ? 1 : 0].probe;
+    probeSearch_ = true;
 }
 
 bool JetLikePattern::Matches(std::string_view text) const {
     if (!literalSearch_)
         return JetLikeMatch(text, pattern_, escape_);
-    return folded_.empty() || FindLiteral(text);
-}
-
-bool JetLikePattern::FindLiteral(std::string_view text) const {
-    // The next occurrence of each distinct last byte of the anchor's forms, in text order.
-    // Kept on the stack: this runs once per row of a query.
-    std::array<const char*, kMaxAnchorBytes> next{};
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const std::size_t streams = anchorLastBytes_.size();
-    for (std::size_t i = 0; i < streams; ++i)
-        next[i] = static_cast<const char*>(std::memchr(begin, anchorLastBytes_[i], text.size()));
-    for (;;) {
-        std::size_t first = streams;
-        for (std::size_t i = 0; i < streams; ++i) {
-            if (next[i] != nullptr && (first == streams || next[i] < next[first]))
-                first = i;
-        }
-        if (first == streams)
-            return false;
-        if (LiteralAt(text, static_cast<std::size_t>(next[first] - begin)))
+    if (folded_.empty())
+        return true;
+    if (probeSearch_) {
+        if (ProbeLiteral(text))
             return true;
-        const char* from = next[first] + 1;
-        next[first] = static_cast<const char*>(
-            std::memchr(from, anchorLastBytes_[first], static_cast<std::size_t>(end - from)));
+        if (!HasFormsProbesMiss(text))
+            return false;
     }
+    return JetLikeMatch(text, pattern_, escape_);
 }
 
-bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) const {
-    std::size_t start = std::string_view::npos;
-    for (const AnchorForm& form : anchorForms_) {
-        const std::size_t length = form.bytes.size();
-        if (anchorLast + 1 >= length &&
-            text.compare(anchorLast + 1 - length, length, form.bytes) == 0) {
-            start = anchorLast + 1 - length;
-            break;
-        }
-    }
-    if (start == std::string_view::npos || !NeighboursFit(text, start, anchorLast + 1))
+bool JetLikePattern::ProbeLiteral(std::string_view text) const {
+    if (text.size() < literalBytes_)
         return false;
-    // Back to the literal's first character, then compare it forward, folded.
-    for (std::size_t i = 0; i < anchor_; ++i) {
-        if (start == 0)
-            return false;
-        --start;
-        for (int steps = 0;
-             start > 0 && steps < 3 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80;
-             ++steps)
-            --start;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t lastStart = text.size() - literalBytes_;
+    std::size_t start = 0;
+#if defined(__SSE2__)
+    const std::size_t reach = std::max(probes_[0].offset, probes_[1].offset);
+    const auto splat = [](unsigned char byte) { return _mm_set1_epi8(static_cast<char>(byte)); };
+    const __m128i value0 = splat(probes_[0].value), mask0 = splat(probes_[0].mask);
+    const __m128i value1 = splat(probes_[1].value), mask1 = splat(probes_[1].mask);
+    // Bit i: both probes fit at place from + i of these bytes (the text, or a copy of it).
+    const auto fitting = [&](const unsigned char* at, std::size_t from) {
+        const __m128i at0 =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + from + probes_[0].offset));
+        const __m128i at1 =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + from + probes_[1].offset));
+        return static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(at0, mask0), value0),
+                                            _mm_cmpeq_epi8(_mm_or_si128(at1, mask1), value1))));
+    };
+    const auto literalAtOneOf = [&](unsigned places, std::size_t from) {
+        for (; places != 0; places &= places - 1) {
+            const std::size_t place = from + static_cast<std::size_t>(std::countr_zero(places));
+            if (place <= lastStart && LiteralStartsAt(text, place))
+                return true;
+        }
+        return false;
+    };
+    if (text.size() >= 16 + reach) {
+        // Sixteen places at a time while both probes' loads stay inside the text, then the
+        // rest in one step that ends at the text's end, the places already done left out.
+        for (; start + 16 + reach <= text.size(); start += 16) {
+            if (literalAtOneOf(fitting(bytes, start), start))
+                return true;
+        }
+        const std::size_t last = text.size() - 16 - reach;
+        return start <= lastStart &&
+               literalAtOneOf(fitting(bytes, last) & (~0u << (start - last)), last);
     }
+    // A short text (a title, a channel name) in one step, from a copy with room behind it.
+    constexpr std::size_t kShortText = 64;
+    if (16 + reach <= kShortText) {
+        std::array<unsigned char, kShortText> copy{};
+        std::memcpy(copy.data(), bytes, text.size());
+        return literalAtOneOf(fitting(copy.data(), 0), 0);
+    }
+#endif
+    for (; start <= lastStart; ++start) {
+        if (probes_[0].Fits(bytes[start + probes_[0].offset]) &&
+            probes_[1].Fits(bytes[start + probes_[1].offset]) && LiteralStartsAt(text, start))
+            return true;
+    }
+    return false;
+}
+
+bool JetLikePattern::LiteralStartsAt(std::string_view text, std::size_t start) const {
+    if (!IsCharacterStart(text, start))
+        return false;
     Utf8Reader reader{text, start};
     for (const char32_t expected : folded_) {
         if (reader.AtEnd() || Fold(reader.Next()) != expected)
@@ -253,22 +347,19 @@ bool JetLikePattern::LiteralAt(std::string_view text, std::size_t anchorLast) co
     return true;
 }
 
-bool JetLikePattern::NeighboursFit(std::string_view text, std::size_t anchorStart,
-                                   std::size_t afterAnchor) const {
-    // Most places of the anchor's byte are no match: the characters beside it tell at once.
-    if (anchor_ + 1 < folded_.size()) {
-        Utf8Reader next{text, afterAnchor};
-        if (next.AtEnd() || Fold(next.Next()) != folded_[anchor_ + 1])
-            return false;
+bool JetLikePattern::HasFormsProbesMiss(std::string_view text) const {
+    for (const char byte : otherLengthLastBytes_) {
+        if (std::memchr(text.data(), byte, text.size()) != nullptr)
+            return true;
     }
-    if (anchor_ > 0) {
-        if (anchorStart == 0)
-            return false;
-        const auto before = static_cast<unsigned char>(text[anchorStart - 1]);
-        if (before < 0x80 && Fold(before) != folded_[anchor_ - 1])
-            return false;
+    for (const char byte : loneBytes_) {
+        for (std::size_t place = text.find(byte); place != std::string_view::npos;
+             place = text.find(byte, place + 1)) {
+            if (StandsAlone(text, place))
+                return true;
+        }
     }
-    return true;
+    return false;
 }
 
 }  // namespace recolino

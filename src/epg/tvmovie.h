@@ -34,6 +34,9 @@ class TTvMovie : public TEPG {
     // columns, and only SQL filters written for tvdaten are accepted.
     void GetQueryHead(std::vector<std::string>& lines) override;
     std::string GetQueryTail() override;
+    /// Direct mode reads tvdaten's rows its own way: each filter runs on its own there.
+    void GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
+                         const std::vector<TTelecastList*>& lists) override;
     bool IsSqlFilterSupported(const TDvrFilter& filter) override;
     TFilterKind SqlFilterKind() const override;
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "epg/sql_literals.h"
 #include "epg/tvmovie.h"
 
@@ -31,6 +33,21 @@ void TTvMovie::GetQueryHead(std::vector<std::string>& lines) {
 
 std::string TTvMovie::GetQueryTail() {
     return directMode_ ? "ORDER BY Datum, Uhrzeit" : TEPG::GetQueryTail();
+}
+
+void TTvMovie::GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
+                               const std::vector<TTelecastList*>& lists) {
+    if (!directMode_) {
+        TEPG::GetTCLByFilters(filters, lists);
+        return;
+    }
+    if (filters.size() != lists.size())
+        throw std::invalid_argument("TTvMovie::GetTCLByFilters: a list for every filter");
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        if (filters[i]->FilterKind != fkGeneric)
+            throw std::runtime_error("Error in TEpg.GetTCLByFilter: Unsupported Filter");
+        GetTCLByFilter(*lists[i], *filters[i]);
+    }
 }
 
 bool TTvMovie::IsSqlFilterSupported(const TDvrFilter& filter) {

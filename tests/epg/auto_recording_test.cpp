@@ -84,6 +84,22 @@ TEST_F(AutoRecordingTest, FiltersTheGuideCannotRunAreSwitchedOffWithTheirNumber)
     EXPECT_EQ(Jobs().Count(), 1);  // filter 7 still ran, on the unchanged guide
 }
 
+TEST_F(AutoRecordingTest, FiltersClaimBroadcastsInNumberOrderWhateverTheirKind) {
+    // The generic filters are fetched together before the SQL ones; planning keeps the order.
+    Store(
+        {InsertRow("ARD", At(20, 15), "90", "Tatort"), InsertRow("ZDF", At(22, 0), "60", "Krimi")});
+    Filter(1) = Phrases({{0, "krimi"}});
+    Filter(2) = TDvrFilter(fkSql, {"Title='Tatort'"});
+    Filter(3) = Phrases({{4, "tatort"}});
+    Filter(4) = Phrases({{0, "Krimi"}, {3, "ZDF"}});
+    autoRecording.CheckFilters();
+    std::vector<std::string> jobs;
+    for (int i = 0; i < Jobs().Count(); ++i)
+        jobs.push_back(Jobs().Job(i).JobName + " " + Jobs().Job(i).Flags());
+    EXPECT_EQ(jobs, (std::vector<std::string>{"Tatort csB", "Krimi csA"}));
+    EXPECT_TRUE(env.Errors().empty());
+}
+
 TEST_F(AutoRecordingTest, BroadcastsOnChannelsWithoutNumberAreListedInOneMessage) {
     Store({InsertRow("Xenon TV", At(20, 15), "30", "Krimi 1"),
            InsertRow("Xenon TV", At(21, 15), "30", "Krimi 2"),

@@ -97,6 +97,80 @@ TEST_F(EpgFiltersTest, SqlFilterLinesRunReadOnlyBetweenHeadAndTail) {
     EXPECT_EQ(TitlesOf(TDvrFilter(fkSql, {"1=1"})).size(), 2u);  // nothing was deleted
 }
 
+/// "start channel title" of every broadcast of the list, in its order.
+Lines BroadcastsOf(const TTelecastList& list) {
+    Lines broadcasts;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TTelecast& telecast = list.Telecast(i);
+        broadcasts.push_back(std::to_string(telecast.StartsAt) + " " + telecast.ChannelName + " " +
+                             telecast.Title);
+    }
+    return broadcasts;
+}
+
+TEST_F(EpgFiltersTest, OnePassGivesEveryFilterWhatItsOwnQueryGives) {
+    Store({InsertRow("ZDF", At(21, 0), "60", "Tatort: Köln", "Zugspitze"),
+           InsertRow("ARD", At(21, 0), "60", "Tatort: Kiel"),  // same start, stored later
+           InsertRow("ARD", At(20, 15), "90", "Tatort: Münster", "Ein ÜBERMÜTIGER Kommissar"),
+           InsertRow("ARD", At(18, 0), "90", "Tatort: already begun"),
+           InsertRow("ARD", At(22, 30), "30", "O'Brien ermittelt", "100% Übermut"),
+           InsertRow("KiKA", At(23, 0), "30", "Tom & Jerry"),
+           "INSERT INTO TvProgram (ChannelName,StartDate,StartTime,Duration,Title) VALUES "
+           "('ARD'," +
+               std::to_string(static_cast<int>(At(23, 30))) + "," +
+               std::to_string(TimeOf(At(23, 30))) + ",30,'Tatort ohne Text')"});
+    const std::vector<TDvrFilter> filters = {
+        Phrases({{0, "tatort"}}),
+        Phrases({{1, "übermut"}}),
+        Phrases({{4, "ARD"}, {0, "tat?rt"}}),
+        Phrases({{4, "tatort"}}),  // a row without description is found by its title
+        Phrases({{3, "kika"}, {0, "&"}}),
+        Phrases({{0, "o'brien"}, {1, "100%"}}),
+        Phrases({{1, "zug*spitze"}}),
+        Phrases({{1, ""}}),  // '%%' matches an empty description, not a missing one
+        Phrases({{0, "nowhere"}}),
+    };
+    std::vector<const TDvrFilter*> filterPointers;
+    for (const TDvrFilter& filter : filters)
+        filterPointers.push_back(&filter);
+    const auto lists = test::OnePassLists(*guide, filterPointers);
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        SCOPED_TRACE(filters[i].Lines.front());
+        TTelecastList own;
+        guide->GetTCLByFilter(own, filters[i]);
+        EXPECT_EQ(BroadcastsOf(*lists[i]), BroadcastsOf(own));
+    }
+    const auto at = [](TDateTime start) { return std::to_string(start); };
+    EXPECT_EQ(
+        BroadcastsOf(*lists[0]),
+        (Lines{at(At(20, 15)) + " ARD Tatort: Münster", at(At(21, 0)) + " ZDF Tatort: Köln",
+               at(At(21, 0)) + " ARD Tatort: Kiel", at(At(23, 30)) + " ARD Tatort ohne Text"}));
+    EXPECT_EQ(lists[3]->Count(), 4);
+    EXPECT_EQ(lists[lists.size() - 2]->Count(), 5);
+    EXPECT_EQ(lists.back()->Count(), 0);
+}
+
+TEST_F(EpgFiltersTest, OnePassSeesRowsAddedAndNotRowsDeletedSinceTheLastPass) {
+    const TDvrFilter filter = Phrases({{0, "tatort"}});
+    const auto titles = [&] { return BroadcastsOf(*test::OnePassLists(*guide, {&filter})[0]); };
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort: Alt")});
+    EXPECT_EQ(titles(), (Lines{std::to_string(At(20, 15)) + " ARD Tatort: Alt"}));
+    Store({InsertRow("ZDF", At(21, 0), "60", "Tatort: Neu"),
+           "DELETE FROM TvProgram WHERE Title='Tatort: Alt'"});
+    EXPECT_EQ(titles(), (Lines{std::to_string(At(21, 0)) + " ZDF Tatort: Neu"}));
+}
+
+TEST_F(EpgFiltersTest, OnePassTakesOnlyGenericFiltersTheGuideRuns) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    const TDvrFilter generic = Phrases({{0, "tatort"}});
+    for (const TDvrFilter& other :
+         {TDvrFilter(fkSql, {"Title='Tatort'"}), Phrases({{2, "Schweiger"}}), TDvrFilter()}) {
+        TTelecastList first, second;
+        EXPECT_THROW(guide->GetTCLByFilters({&generic, &other}, {&first, &second}),
+                     std::runtime_error);
+    }
+}
+
 struct Broadcast {
     std::string title;
     TDateTime start;

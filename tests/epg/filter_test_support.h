@@ -18,14 +18,32 @@ inline TDvrFilter Phrases(const std::vector<std::pair<int, std::string>>& phrase
     return TDvrFilter(fkGeneric, lines);
 }
 
-/// The titles of the broadcasts the guide finds for the filter, in its order.
-inline std::vector<std::string> TitlesOf(TEPG& guide, const TDvrFilter& filter) {
-    TTelecastList list;
-    guide.GetTCLByFilter(list, filter);
+/// The titles of the list's broadcasts, in its order.
+inline std::vector<std::string> TitlesIn(const TTelecastList& list) {
     std::vector<std::string> titles;
     for (int i = 0; i < list.Count(); ++i)
         titles.push_back(list.Telecast(i).Title);
     return titles;
+}
+
+/// The titles of the broadcasts the guide finds for the filter, in its order.
+inline std::vector<std::string> TitlesOf(TEPG& guide, const TDvrFilter& filter) {
+    TTelecastList list;
+    guide.GetTCLByFilter(list, filter);
+    return TitlesIn(list);
+}
+
+/// What the guide finds for each of the filters asked together (GetTCLByFilters).
+inline std::vector<std::unique_ptr<TTelecastList>> OnePassLists(
+    TEPG& guide, const std::vector<const TDvrFilter*>& filters) {
+    std::vector<std::unique_ptr<TTelecastList>> lists;
+    std::vector<TTelecastList*> pointers;
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        lists.push_back(std::make_unique<TTelecastList>());
+        pointers.push_back(lists.back().get());
+    }
+    guide.GetTCLByFilters(filters, pointers);
+    return lists;
 }
 
 /// A recorder with a guide of its own on its temporary folder (clock at 19:00 on the 14th).

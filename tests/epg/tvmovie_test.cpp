@@ -274,6 +274,18 @@ TEST_F(TvMovieTest, DirectModeFiltersSearchTvDatenColumnsFromNowOn) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(TitlesOf(c.filter), c.titles);
     }
+    // The check asks for all generic filters at once; tvdaten answers them one by one.
+    std::vector<const TDvrFilter*> generic;
+    std::vector<std::vector<std::string>> expected;
+    for (const auto& c : cases) {
+        if (c.filter.FilterKind == fkGeneric) {
+            generic.push_back(&c.filter);
+            expected.push_back(c.titles);
+        }
+    }
+    const auto lists = test::OnePassLists(*guide, generic);
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        EXPECT_EQ(test::TitlesIn(*lists[i]), expected[i]) << i;
 }
 
 TEST_F(TvMovieTest, FilterSupportFollowsTheTableTheModeReads) {
