@@ -123,6 +123,9 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     };
 
     void TickJobs();
+    /// Idle, and the head is neither done nor due nor over.
+    bool HeadWaits() const;
+    void RunTickSteps(TickDecision& decision);
     void TickRecording();
     void TickGuideUpdate();
     void TickAfterRun(TickDecision& decision);
@@ -132,6 +135,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void StartGuideUpdate();
     bool StartGuideRun();
     platform::ModalResult ConfirmRecording(const TDvrJob& head);
+    /// DvrConfirm, after writing what the tick changed so far.
+    platform::ModalResult CountDown(const std::string& text, int seconds);
     void StartRecording(TickDecision& decision, const HeadSnapshot& due);
     HeadSnapshot SnapshotHead();
     /// The snapshot's job is still the head, with the same times and channel.

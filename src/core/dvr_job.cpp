@@ -146,17 +146,25 @@ std::string TDvrJob::ScriptPath() const {
 std::string TDvrJob::AsText() const {
     std::string line;
     line.reserve(64 + flags_.size() + JobName.size() + CaptureScript.size() + ExtraText.size());
-    AppendFloat(line, startTime_);
-    line += ';';
-    AppendFloat(line, StopTime);
-    line += ';';
-    AppendInt(line, Channel);
+    AppendText(line);
+    return line;
+}
+
+void TDvrJob::AppendText(std::string& out) const {
+    const std::size_t start = out.size();
+    AppendFloat(out, startTime_);
+    out += ';';
+    AppendFloat(out, StopTime);
+    out += ';';
+    AppendInt(out, Channel);
     for (const std::string* text : {&flags_, &JobName, &CaptureScript, &ExtraText}) {
-        line += ';';
-        AppendQuotedField(line, *text);
+        out += ';';
+        AppendQuotedField(out, *text);
     }
     // A line break inside a text would split the job line in two.
-    return OneLine(line);
+    std::replace_if(
+        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, ' ');
 }
 
 bool TDvrJob::FromText(std::string_view line) {

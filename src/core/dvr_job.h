@@ -71,6 +71,8 @@ class TDvrJob : public TShelfItem {
     /// The job-file line: start; stop; channel; flags; name; script; extra text. Line breaks in
     /// the texts are written as blanks: the job must stay one line of the file.
     std::string AsText() const;
+    /// Appends the job-file line to out, without a line end.
+    void AppendText(std::string& out) const;
     /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
     /// start or the stop is not a number.
     bool FromText(std::string_view line);

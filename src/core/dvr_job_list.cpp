@@ -84,7 +84,7 @@ int TDvrJobList::AddRef(TShelfItem* item, int index) {
     } else {
         sortPending_ = true;
     }
-    StoreChange();
+    StoreChange(Change::NewJob);
     return result;
 }
 
@@ -225,16 +225,21 @@ void TDvrJobList::TimeChanged(TDvrJob& job) {
     StoreChange();
 }
 
-void TDvrJobList::StoreChange() {
+void TDvrJobList::StoreChange(Change change) {
     if (loading_) {
         return;
     }
-    if (UpdateCount() > 0) {
-        unsavedChange_ = true;  // written once when the outermost bracket closes
+    if (UpdateCount() > 0 || (saveHolds_ > 0 && change == Change::Moved)) {
+        unsavedChange_ = true;  // written once when the bracket closes or the holder saves
         return;
     }
-    unsavedChange_ = false;
     SaveJobs();
+}
+
+void TDvrJobList::SaveHeldChanges() {
+    if (unsavedChange_ && UpdateCount() == 0) {
+        SaveJobs();
+    }
 }
 
 void TDvrJobList::SortJobs() {

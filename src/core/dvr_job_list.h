@@ -63,7 +63,23 @@ class TDvrJobList : public TObjectShelf {
     void DropStaleTask();
     /// Writes the job file (when FileName is set), crash-safely. Adding, deleting and moving
     /// jobs call it themselves; who edits a job's other fields in place calls it afterwards.
-    void SaveJobs() const;
+    void SaveJobs();
+
+    /// While one exists, moves and deletions leave the file behind instead of writing it each
+    /// time; the holder writes it once (SaveHeldChanges) before it lets anything else run for
+    /// long. A new job is written at once all the same: its sender may have been told so.
+    class SaveHold {
+      public:
+        explicit SaveHold(TDvrJobList& list) : list_(list) { ++list_.saveHolds_; }
+        ~SaveHold() { --list_.saveHolds_; }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+      private:
+        TDvrJobList& list_;
+    };
+    /// Writes the file when a change waits for it (outside an update bracket).
+    void SaveHeldChanges();
 
     JobListOwner* Owner() const { return owner_; }
     const std::string& FileName() const { return fileName_; }
@@ -77,8 +93,10 @@ class TDvrJobList : public TObjectShelf {
     std::string DefaultFlags;
 
   private:
-    /// Saves the job file now, or when the outermost update bracket closes.
-    void StoreChange();
+    /// Saves the job file now, or when the outermost update bracket closes or the save hold
+    /// ends; a new job does not wait for a save hold.
+    enum class Change { Moved, NewJob };
+    void StoreChange(Change change = Change::Moved);
     void LoadJobs();
     void LoadJobLine(const std::string& line);
     void KeepIgnoredFile(const std::string& firstLine) const;
@@ -103,6 +121,7 @@ class TDvrJobList : public TObjectShelf {
     bool autoSort_;
     bool sortPending_ = false;
     bool unsavedChange_ = false;
+    int saveHolds_ = 0;
     std::string fileName_;
 };
 
