@@ -175,6 +175,7 @@ void TDVR::TickRecording() {
     }
     if (!captureRuns)
         LogInfo(TL("DVR.Msg.ExtAbortDetected", "Externen Aufnahmeabbruch erkannt"));
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // closing the capture program takes a while
     StopRec();
     Head().AddFlag('d');
 }
@@ -335,13 +336,12 @@ platform::ModalResult TDVR::ConfirmRecording(const TDvrJob& head) {
 }
 
 platform::ModalResult TDVR::CountDown(const std::string& text, int seconds) {
-    // Its message loop lets commands and the main window change the list meanwhile.
-    jobs_->SaveHeldChanges();
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // its message loop lets others in
     return DvrConfirm(text, seconds);
 }
 
 void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
-    jobs_->SaveHeldChanges();  // the outside programs may take seconds
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // the outside programs may take seconds
     CaptureSteps& capture = services_.capture;
     capture.ReadCaptureSettings();
     capture.ReadSpinDownTimeout();

@@ -96,7 +96,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::vector<std::string> DeletedFilterJobs;  ///< entries "start;channel"
 
     // JobListOwner
-    TDateTime Now() const override;
+    TDateTime Now() const final;
     std::string ChannelNameOf(int channel) const override;
     std::string CaptureFileMask() const override { return Settings.CaptureFileMask; }
     void AddDeletedFilterJob(const std::string& entry) override;

@@ -89,13 +89,6 @@ void TDvrJob::SetStartTime(TDateTime moment) {
     }
 }
 
-bool TDvrJob::HasFlag(char letter) const {
-    if (IsBitFlag(letter)) {
-        return flagBits_.test(static_cast<unsigned char>(letter));
-    }
-    return flags_.find(letter) != std::string::npos;
-}
-
 void TDvrJob::AddFlag(char letter) {
     if (!HasFlag(letter)) {
         SetFlags(flags_ + letter);

@@ -36,8 +36,10 @@ class TDvrJob : public TShelfItem {
     /// Calls OnInvalidate first, then leaves the list.
     ~TDvrJob() override;
 
-    TDateTime StopTime = 0;  ///< capture stop; assigned directly, nobody is notified
-    std::string ExtraText;   ///< seventh job-line field: read, kept and written back
+    /// Capture stop, assigned directly. A listed job's list learns of a new stop through the
+    /// SetStartTime that follows it (the start alone may stay the same).
+    TDateTime StopTime = 0;
+    std::string ExtraText;  ///< seventh job-line field: read, kept and written back
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
     std::function<void()> OnInvalidate;
@@ -52,7 +54,11 @@ class TDvrJob : public TShelfItem {
     /// Keeps the list sorted and its wake-ups current.
     void SetStartTime(TDateTime moment);
 
-    bool HasFlag(char letter) const;
+    /// Inline: the recorder asks the head every second.
+    bool HasFlag(char letter) const {
+        const auto code = static_cast<unsigned char>(letter);
+        return code < kAsciiCount ? flagBits_[code] : flags_.find(letter) != std::string::npos;
+    }
     void AddFlag(char letter);
     /// Removes the first occurrence.
     void RemoveFlag(char letter);

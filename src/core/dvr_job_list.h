@@ -66,8 +66,8 @@ class TDvrJobList : public TObjectShelf {
     void SaveJobs();
 
     /// While one exists, moves and deletions leave the file behind instead of writing it each
-    /// time; the holder writes it once (SaveHeldChanges) before it lets anything else run for
-    /// long. A new job is written at once all the same: its sender may have been told so.
+    /// time, and the holder writes it once (SaveHeldChanges). A new job is written at once all
+    /// the same: its sender may have been told so.
     class SaveHold {
       public:
         explicit SaveHold(TDvrJobList& list) : list_(list) { ++list_.saveHolds_; }
@@ -77,6 +77,19 @@ class TDvrJobList : public TObjectShelf {
 
       private:
         TDvrJobList& list_;
+    };
+    /// Writes what waits and lifts every save hold for its lifetime: while a count-down or an
+    /// outside program runs, others may change the list, and their changes are written at once.
+    class SaveHoldLift {
+      public:
+        explicit SaveHoldLift(TDvrJobList& list);
+        ~SaveHoldLift() { list_.saveHolds_ = holds_; }
+        SaveHoldLift(const SaveHoldLift&) = delete;
+        SaveHoldLift& operator=(const SaveHoldLift&) = delete;
+
+      private:
+        TDvrJobList& list_;
+        int holds_;
     };
     /// Writes the file when a change waits for it (outside an update bracket).
     void SaveHeldChanges();
@@ -109,6 +122,13 @@ class TDvrJobList : public TObjectShelf {
         std::int64_t stop;
     };
     bool CollidesWith(const TDvrJob& other, int channel, Span span, bool ignoreUpdateJobs) const;
+    /// Where the search for jobs colliding with a span starting then may begin: every job in
+    /// front of it ends more than the margin before. 0 while the order is not assured.
+    int FirstPossibleCollision(std::int64_t spanStart) const;
+    /// The longest job in whole seconds (0 at least), worked out again after a change of
+    /// times that may have made it longer.
+    std::int64_t LongestJobSeconds() const;
+    static std::int64_t SecondsOf(const TDvrJob& job);
     /// Moves a guide-update job behind every job it then meets.
     void PushPastCollisions(TDvrJob& update);
     void RememberDeletedFilterJob(const TDvrJob& job) const;
@@ -122,6 +142,8 @@ class TDvrJobList : public TObjectShelf {
     bool sortPending_ = false;
     bool unsavedChange_ = false;
     int saveHolds_ = 0;
+    mutable std::int64_t longestJobSeconds_ = 0;
+    mutable bool longestJobKnown_ = false;
     std::string fileName_;
 };
 

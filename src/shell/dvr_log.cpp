@@ -42,10 +42,11 @@ void StartAnewWhenFull(const std::string& path, long long maxBytes) {
 struct ProgramLogSlot {
     std::mutex mutex;
     std::shared_ptr<TDvrLog> log;
-    /// Some log has errors that may not be on the disk yet: the one-second tick reads only
-    /// this while there are none.
-    std::atomic<bool> errorsAwaitSave{false};
 };
+
+/// Some log has errors that may not be on the disk yet: the one-second tick reads only this
+/// while there are none.
+constinit std::atomic<bool> errorsAwaitSave{false};
 
 ProgramLogSlot& Slot() {
     static ProgramLogSlot slot;
@@ -111,7 +112,7 @@ void TDvrLog::WriteErrorsLocked() {
     }
     WriteTextLines(ResolvePath(errorLogFile_), errors_, FileSync::Later);
     errorsUnsaved_ = true;
-    Slot().errorsAwaitSave.store(true, std::memory_order_release);
+    errorsAwaitSave.store(true, std::memory_order_release);
 }
 
 void TDvrLog::BeginErrorBurst() {
@@ -241,7 +242,7 @@ void TDvrLog::SaveErrors() {
     if (errorsUnsaved_) {
         errorsUnsaved_ = !WriteTextLines(ResolvePath(errorLogFile_), errors_);
         if (errorsUnsaved_) {
-            Slot().errorsAwaitSave.store(true, std::memory_order_release);
+            errorsAwaitSave.store(true, std::memory_order_release);
         }
     }
 }
@@ -270,9 +271,8 @@ std::shared_ptr<TDvrLog> ProgramLog() {
 }
 
 void SaveProgramLogErrors() {
-    ProgramLogSlot& slot = Slot();
-    if (!slot.errorsAwaitSave.load(std::memory_order_acquire) ||
-        !slot.errorsAwaitSave.exchange(false, std::memory_order_acq_rel)) {
+    if (!errorsAwaitSave.load(std::memory_order_acquire) ||
+        !errorsAwaitSave.exchange(false, std::memory_order_acq_rel)) {
         return;
     }
     if (std::shared_ptr<TDvrLog> log = ProgramLog()) {
