@@ -147,10 +147,6 @@ int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view na
     return index;
 }
 
-TDvrJob& TDvrJobList::Job(int index) const {
-    return static_cast<TDvrJob&>(*Items(index));
-}
-
 // --- Collisions ---------------------------------------------------------------------------
 
 TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,

@@ -39,7 +39,7 @@ class TDvrJobList : public TObjectShelf {
     /// Makes a job and adds it; -1 when refused (the job is then dropped).
     int AddJob(int channel, std::string_view flags, std::string_view name, TDateTime stop,
                TDateTime start);
-    TDvrJob& Job(int index) const;
+    TDvrJob& Job(int index) const { return static_cast<TDvrJob&>(*Items(index)); }
 
     /// The first job, in list order, whose span overlaps (start, stop) with one minute's
     /// margin and that is on another channel or a guide update; none when there is no such

@@ -132,11 +132,8 @@ bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparat
     if (digits >= limit) {
         return false;
     }
-    char text[kFifteenDigits];
-    for (int i = kFifteenDigits - 1; i >= 0; --i) {
-        text[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
-    }
+    char text[kFifteenDigits];  // digits >= 10^14: exactly fifteen of them
+    std::to_chars(text, text + kFifteenDigits, digits);
     int end = kFifteenDigits;
     while (end > integerDigits && text[end - 1] == '0') {
         --end;
