@@ -37,7 +37,7 @@ class TDvrJob : public TShelfItem {
     ~TDvrJob() override;
 
     /// Capture stop, assigned directly. A listed job's list learns of a new stop through the
-    /// SetStartTime that follows it (the start alone may stay the same).
+    /// SetStartTime made together with it (the start may stay the same).
     TDateTime StopTime = 0;
     std::string ExtraText;  ///< seventh job-line field: read, kept and written back
     /// Called before the job moves to its next occurrence and when it is freed; an editing
