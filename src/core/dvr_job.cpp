@@ -154,10 +154,13 @@ void TDvrJob::AppendText(std::string& out) const {
         out += ';';
         AppendQuotedField(out, *text);
     }
-    // A line break inside a text would split the job line in two.
-    std::replace_if(
-        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-        [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // A line break inside a text would split the job line in two. Rare: look before replacing.
+    const std::string_view line = std::string_view(out).substr(start);
+    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) {
+        std::replace_if(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
 }
 
 bool TDvrJob::FromText(std::string_view line) {

@@ -132,17 +132,32 @@ bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparat
     if (digits >= limit) {
         return false;
     }
-    char text[kFifteenDigits];  // digits >= 10^14: exactly fifteen of them
-    std::to_chars(text, text + kFifteenDigits, digits);
-    int end = kFifteenDigits;
-    while (end > integerDigits && text[end - 1] == '0') {
-        --end;
+    // digits >= 10^14: exactly fifteen of them, written two at a time from the right, one
+    // place further right than they end up, so the integer part moves left for the separator.
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "888990919293949596979899";
+    char text[kFifteenDigits + 1];
+    for (int i = kFifteenDigits; i > 1; i -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(digits % 100);
+        digits /= 100;
+        text[i - 1] = kPairs[pair];
+        text[i] = kPairs[pair + 1];
     }
-    out.append(text, static_cast<std::size_t>(integerDigits));
-    if (end > integerDigits) {
-        out += decimalSeparator;
-        out.append(text + integerDigits, static_cast<std::size_t>(end - integerDigits));
+    text[1] = static_cast<char>('0' + digits);
+    for (int i = 0; i < integerDigits; ++i) {
+        text[i] = text[i + 1];
     }
+    text[integerDigits] = decimalSeparator;
+    int end = kFifteenDigits + 1;
+    while (text[end - 1] == '0') {
+        --end;  // stops at the separator at the latest
+    }
+    if (end == integerDigits + 1) {
+        --end;  // a whole number: no separator
+    }
+    out.append(text, static_cast<std::size_t>(end));
     return true;
 }
 
