@@ -1,18 +1,22 @@
 // One simulated year of recorder ticks over a list of 200 jobs (weekly and daily series plus
-// once-jobs), on the fake clock and fake steps. Reports ticks per second of real time. The job
-// and log files go to /dev/shm (memory) unless TMPDIR names another folder; the output's label
-// says where they were.
+// once-jobs), on the fake clock and fake steps. Reports ticks per second of real time. Then the
+// first tick after weeks off: 1,000 missed jobs reported to the program and error logs and
+// cleared. The job and log files go to /dev/shm (memory) unless TMPDIR names another folder;
+// the output's label says where they were.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/dvr.h"
 #include "core/dvr_job_list.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_timer.h"
 #include "shell/date_time.h"
+#include "shell/dvr_log.h"
 #include "shell/format_settings.h"
 #include "shell/paths.h"
 #include "support/fake_recorder_steps.h"
@@ -41,45 +45,89 @@ void PlanJobs(TDvrJobList& jobs, TDateTime yearStart) {
         add("1", yearStart + 3 * i);
 }
 
-void BM_RecorderYear(benchmark::State& state) {
+/// The program folder for a benchmark's files: in memory unless TMPDIR says otherwise.
+std::unique_ptr<test::TempDir> ProgramFolderForBench(benchmark::State& state) {
     SetCurrentFormat(FormatSettings::German());
     std::error_code error;
     if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory("/dev/shm", error)) {
         setenv("TMPDIR", "/dev/shm", 0);
     }
-    test::TempDir dir;
-    state.SetLabel("files in " + dir.Path());
-    SetProgramFolder(dir.Path());
-    long long ticks = 0;
-    for (auto _ : state) {
-        const TDateTime yearStart = EncodeDate(2027, 1, 1);
-        platform::FakeClock clock(yearStart);
-        platform::FakeTimer timer;
-        test::StepCalls calls;
-        test::FakeCaptureSteps capture(calls);
-        test::FakePowerSteps power(calls);
-        test::FakeWakeUpSteps wakeUp(calls);
-        test::FakeAutostartSteps autostart(calls);
-        test::FakeBiosSteps bios;
-        auto dvr = std::make_unique<TDVR>(
+    auto dir = std::make_unique<test::TempDir>();
+    state.SetLabel("files in " + dir->Path());
+    SetProgramFolder(dir->Path());
+    return dir;
+}
+
+/// A recorder on the fake clock and steps, counting down no seconds.
+struct BenchRecorder {
+    BenchRecorder(const test::TempDir& dir, TDateTime now) : clock(now) {
+        dvr = std::make_unique<TDVR>(
             dir.File("lino.ini"),
             RecorderServices{clock, timer, capture, power, wakeUp, autostart, bios});
         dvr->Settings.WaitStartRec = 0;
-        PlanJobs(dvr->JobList(), yearStart);
-        calls.calls.reserve(1 << 20);
+    }
+
+    platform::FakeClock clock;
+    platform::FakeTimer timer;
+    test::StepCalls calls;
+    test::FakeCaptureSteps capture{calls};
+    test::FakePowerSteps power{calls};
+    test::FakeWakeUpSteps wakeUp{calls};
+    test::FakeAutostartSteps autostart{calls};
+    test::FakeBiosSteps bios;
+    std::unique_ptr<TDVR> dvr;
+};
+
+void BM_RecorderYear(benchmark::State& state) {
+    const auto dir = ProgramFolderForBench(state);
+    long long ticks = 0;
+    for (auto _ : state) {
+        const TDateTime yearStart = EncodeDate(2027, 1, 1);
+        BenchRecorder recorder(*dir, yearStart);
+        std::vector<std::string>& calls = recorder.calls.calls;
+        PlanJobs(recorder.dvr->JobList(), yearStart);
+        calls.reserve(1 << 20);
         for (int second = 0; second < 365 * 86400; ++second) {
-            clock.AdvanceSeconds(1);
-            timer.Fire();
-            if (calls.calls.size() > (1u << 19))
-                calls.calls.clear();
+            recorder.clock.AdvanceSeconds(1);
+            recorder.timer.Fire();
+            if (calls.size() > (1u << 19))
+                calls.clear();
         }
         ticks += 365LL * 86400;
-        benchmark::DoNotOptimize(dvr->JobList().Count());
+        benchmark::DoNotOptimize(recorder.dvr->JobList().Count());
     }
     state.counters["ticks_per_second"] =
         benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RecorderYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The PC was off for a month: the first tick reports 1,000 missed once-jobs (40 minutes
+/// apart) in both logs, deletes them and writes the job file and Errors.log.
+void BM_FirstTickAfterAMonthOff(benchmark::State& state) {
+    const auto dir = ProgramFolderForBench(state);
+    const TDateTime now = EncodeDate(2027, 2, 1);
+    platform::FakeClock logClock(now);
+    auto log = std::make_shared<TDvrLog>(logClock, "lino.log", "Errors.log");
+    log->SetMaxErrorEntries(400);
+    SetProgramLog(log);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchRecorder recorder(*dir, now);
+        TDvrJobList& jobs = recorder.dvr->JobList();
+        jobs.BeginUpdate();
+        for (int i = 0; i < 1000; ++i) {
+            const TDateTime start = now - 30 + i * 40 * kOneMinute;
+            jobs.AddJob(1 + i % 5, "1", "Verpasst", start + 30 * kOneMinute, start);
+        }
+        jobs.EndUpdate();
+        state.ResumeTiming();
+        recorder.clock.AdvanceSeconds(1);
+        recorder.timer.Fire();
+        benchmark::DoNotOptimize(jobs.Count());
+    }
+    SetProgramLog(nullptr);
+}
+BENCHMARK(BM_FirstTickAfterAMonthOff)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace recolino

@@ -1,5 +1,6 @@
-// Job list speed: reading and writing a job file of 10,000 jobs, and adding 1,000 jobs one by
-// one, each through the collision check and the re-sort.
+// Job list speed: reading and writing a job file of 10,000 jobs, reading one of 10,000 bad
+// lines (each reported in the program and error logs), and adding 1,000 jobs one by one, each
+// through the collision check and the re-sort.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,12 @@
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "platform/fake/fake_clock.h"
+#include "shell/dvr_log.h"
 #include "shell/format_settings.h"
+#include "shell/paths.h"
+#include "shell/text_file.h"
+#include "support/temp_dir.h"
 
 namespace recolino {
 namespace {
@@ -68,6 +74,32 @@ void BM_LoadJobFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadJobFile)->Unit(benchmark::kMillisecond);
+
+/// A damaged job file: a full first line, then 10,000 lines without a date. The logs go to a
+/// fresh program folder below TMPDIR.
+void BM_LoadTenThousandBadLines(benchmark::State& state) {
+    SetCurrentFormat(FormatSettings::German());
+    const test::TempDir dir;
+    SetProgramFolder(dir.Path());
+    std::vector<std::string> lines{"38097,8;38097,9;1;1;Gut;;"};
+    for (int i = 0; i < 10000; ++i) {
+        lines.push_back("kein;Datum;1;1;Zeile " + std::to_string(i));
+    }
+    const std::string file = dir.File("joblist.lst");
+    platform::FakeClock clock(kFirstStart);
+    auto log = std::make_shared<TDvrLog>(clock, "lino.log", "Errors.log");
+    log->SetMaxErrorEntries(400);
+    SetProgramLog(log);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WriteTextLines(file, lines);
+        state.ResumeTiming();
+        TDvrJobList list(nullptr, true, file);
+        benchmark::DoNotOptimize(list.Count());
+    }
+    SetProgramLog(nullptr);
+}
+BENCHMARK(BM_LoadTenThousandBadLines)->Unit(benchmark::kMillisecond);
 
 void BM_SaveJobFile(benchmark::State& state) {
     const JobFile file(10000);

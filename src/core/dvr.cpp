@@ -117,14 +117,29 @@ bool TDVR::IsDeletedFilterJob(int channel, TDateTime start) const {
 void TDVR::Tick() {
     TickJobs();
     // Errors of this tick, or logged since the last one, reach the error log file at once.
-    if (const std::shared_ptr<TDvrLog> log = ProgramLog())
-        log->SaveErrors();
+    SaveProgramLogErrors();
 }
 
 void TDVR::TickJobs() {
     if (state_ == DVR_ST_Busy || jobs_->Count() == 0)
         return;
+    if (state_ == DVR_ST_Idle && HeadWaits())
+        return;  // most ticks: nothing is due before the head's start
     TickDecision decision;
+    RunTickSteps(decision);
+    FinishTick(decision);
+}
+
+bool TDVR::HeadWaits() const {
+    // The same questions, in the same order, as the steps below ask them.
+    const TDvrJob& head = jobs_->Job(0);
+    return !head.HasFlag('d') && Now() < head.StopTime && Now() < head.StartTime();
+}
+
+void TDVR::RunTickSteps(TickDecision& decision) {
+    // One tick may move, delete and re-sort jobs in several steps: the job file is written
+    // once, at its end, or before a count-down or a capture start lets other things run.
+    const TDvrJobList::SaveHold hold(*jobs_);
     if (state_ == DVR_ST_Recording)
         TickRecording();
     if (state_ == DVR_ST_UpdatingEpg)
@@ -138,7 +153,11 @@ void TDVR::TickJobs() {
     if (state_ == DVR_ST_Idle && jobs_->Count() > 0 && Now() >= Head().StartTime()) {
         TickDueJob(decision);
     }
-    FinishTick(decision);
+    if (decision.changed) {
+        jobs_->SaveJobs();
+    } else {
+        jobs_->SaveHeldChanges();
+    }
 }
 
 void TDVR::TickRecording() {
@@ -156,6 +175,7 @@ void TDVR::TickRecording() {
     }
     if (!captureRuns)
         LogInfo(TL("DVR.Msg.ExtAbortDetected", "Externen Aufnahmeabbruch erkannt"));
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // closing the capture program takes a while
     StopRec();
     Head().AddFlag('d');
 }
@@ -208,8 +228,8 @@ void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
         decision.powerAction = head.HasFlag('r') ? Settings.SleepType : kPowerOff;
         return;
     }
-    const auto answer = DvrConfirm(
-        TL("DVR.Msg.PrimaryReboot", "Primär System wird neugestartet..."), Settings.WaitShutdown);
+    const auto answer = CountDown(TL("DVR.Msg.PrimaryReboot", "Primär System wird neugestartet..."),
+                                  Settings.WaitShutdown);
     if (answer == platform::mrOk) {
         decision.confirmed = true;
         decision.powerAction = kPowerRebootPrimary;
@@ -218,6 +238,7 @@ void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
 
 void TDVR::TickMissedJobs(TickDecision& decision) {
     SetState(DVR_ST_Busy);
+    const ErrorBurst missedJobs;  // after weeks off there may be a thousand
     jobs_->BeginUpdate();
     for (int i = 0; i < jobs_->Count(); ++i) {
         TDvrJob& job = jobs_->Job(i);
@@ -274,8 +295,8 @@ void TDVR::StartGuideUpdate() {
         return;
     }
     const HeadSnapshot due = SnapshotHead();
-    const auto answer = DvrConfirm(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
-                                   Settings.WaitStartRec);
+    const auto answer = CountDown(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
+                                  Settings.WaitStartRec);
     if (!HeadUnchanged(due) || answer == platform::mrNone) {
         SetState(DVR_ST_Idle);
         return;
@@ -311,10 +332,16 @@ platform::ModalResult TDVR::ConfirmRecording(const TDvrJob& head) {
     const std::string text =
         FormatText(TL("DVR.Msg.RecordStartCountdown", "Aufnahme von %s wird gestartet..."),
                    {head.ChannelName()});
-    return DvrConfirm(text, Settings.WaitStartRec);
+    return CountDown(text, Settings.WaitStartRec);
+}
+
+platform::ModalResult TDVR::CountDown(const std::string& text, int seconds) {
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // its message loop lets others in
+    return DvrConfirm(text, seconds);
 }
 
 void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
+    const TDvrJobList::SaveHoldLift lift(*jobs_);  // the outside programs may take seconds
     CaptureSteps& capture = services_.capture;
     capture.ReadCaptureSettings();
     capture.ReadSpinDownTimeout();
@@ -353,7 +380,6 @@ void TDVR::SkipHead(TickDecision& decision) {
 
 void TDVR::FinishTick(const TickDecision& decision) {
     if (decision.changed) {
-        jobs_->SaveJobs();
         NotifyStateChange(state_);
     }
     if (decision.powerAction != kPowerNone) {

@@ -96,7 +96,7 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::vector<std::string> DeletedFilterJobs;  ///< entries "start;channel"
 
     // JobListOwner
-    TDateTime Now() const override;
+    TDateTime Now() const final;
     std::string ChannelNameOf(int channel) const override;
     std::string CaptureFileMask() const override { return Settings.CaptureFileMask; }
     void AddDeletedFilterJob(const std::string& entry) override;
@@ -123,6 +123,9 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     };
 
     void TickJobs();
+    /// Idle, and the head is neither done nor due nor over.
+    bool HeadWaits() const;
+    void RunTickSteps(TickDecision& decision);
     void TickRecording();
     void TickGuideUpdate();
     void TickAfterRun(TickDecision& decision);
@@ -132,6 +135,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void StartGuideUpdate();
     bool StartGuideRun();
     platform::ModalResult ConfirmRecording(const TDvrJob& head);
+    /// DvrConfirm, after writing what the tick changed so far.
+    platform::ModalResult CountDown(const std::string& text, int seconds);
     void StartRecording(TickDecision& decision, const HeadSnapshot& due);
     HeadSnapshot SnapshotHead();
     /// The snapshot's job is still the head, with the same times and channel.

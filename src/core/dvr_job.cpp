@@ -89,13 +89,6 @@ void TDvrJob::SetStartTime(TDateTime moment) {
     }
 }
 
-bool TDvrJob::HasFlag(char letter) const {
-    if (IsBitFlag(letter)) {
-        return flagBits_.test(static_cast<unsigned char>(letter));
-    }
-    return flags_.find(letter) != std::string::npos;
-}
-
 void TDvrJob::AddFlag(char letter) {
     if (!HasFlag(letter)) {
         SetFlags(flags_ + letter);
@@ -146,17 +139,28 @@ std::string TDvrJob::ScriptPath() const {
 std::string TDvrJob::AsText() const {
     std::string line;
     line.reserve(64 + flags_.size() + JobName.size() + CaptureScript.size() + ExtraText.size());
-    AppendFloat(line, startTime_);
-    line += ';';
-    AppendFloat(line, StopTime);
-    line += ';';
-    AppendInt(line, Channel);
+    AppendText(line);
+    return line;
+}
+
+void TDvrJob::AppendText(std::string& out) const {
+    const std::size_t start = out.size();
+    AppendFloat(out, startTime_);
+    out += ';';
+    AppendFloat(out, StopTime);
+    out += ';';
+    AppendInt(out, Channel);
     for (const std::string* text : {&flags_, &JobName, &CaptureScript, &ExtraText}) {
-        line += ';';
-        AppendQuotedField(line, *text);
+        out += ';';
+        AppendQuotedField(out, *text);
     }
-    // A line break inside a text would split the job line in two.
-    return OneLine(line);
+    // A line break inside a text would split the job line in two. Rare: look before replacing.
+    const std::string_view line = std::string_view(out).substr(start);
+    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) {
+        std::replace_if(
+            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+            [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
 }
 
 bool TDvrJob::FromText(std::string_view line) {

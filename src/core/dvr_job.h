@@ -36,8 +36,10 @@ class TDvrJob : public TShelfItem {
     /// Calls OnInvalidate first, then leaves the list.
     ~TDvrJob() override;
 
-    TDateTime StopTime = 0;  ///< capture stop; assigned directly, nobody is notified
-    std::string ExtraText;   ///< seventh job-line field: read, kept and written back
+    /// Capture stop, assigned directly. A listed job's list learns of a new stop through the
+    /// SetStartTime made together with it (the start may stay the same).
+    TDateTime StopTime = 0;
+    std::string ExtraText;  ///< seventh job-line field: read, kept and written back
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
     std::function<void()> OnInvalidate;
@@ -52,7 +54,11 @@ class TDvrJob : public TShelfItem {
     /// Keeps the list sorted and its wake-ups current.
     void SetStartTime(TDateTime moment);
 
-    bool HasFlag(char letter) const;
+    /// Inline: the recorder asks the head every second.
+    bool HasFlag(char letter) const {
+        const auto code = static_cast<unsigned char>(letter);
+        return code < kAsciiCount ? flagBits_[code] : flags_.find(letter) != std::string::npos;
+    }
     void AddFlag(char letter);
     /// Removes the first occurrence.
     void RemoveFlag(char letter);
@@ -71,6 +77,8 @@ class TDvrJob : public TShelfItem {
     /// The job-file line: start; stop; channel; flags; name; script; extra text. Line breaks in
     /// the texts are written as blanks: the job must stay one line of the file.
     std::string AsText() const;
+    /// Appends the job-file line to out, without a line end.
+    void AppendText(std::string& out) const;
     /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
     /// start or the stop is not a number.
     bool FromText(std::string_view line);

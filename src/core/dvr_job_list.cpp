@@ -1,8 +1,10 @@
 #include "core/dvr_job_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "core/deleted_filter_jobs.h"
 #include "core/job_list_owner.h"
@@ -72,6 +74,9 @@ int TDvrJobList::AddRef(TShelfItem* item, int index) {
         index = SortedPosition(job->StartTime());
     }
     int result = TObjectShelf::AddRef(item, index);
+    if (job != nullptr && longestJobKnown_) {
+        longestJobSeconds_ = std::max(longestJobSeconds_, SecondsOf(*job));
+    }
     if (!loading_) {
         LogInfo(TL("LogInfo.NewJobAdded", "Neuer Job wurde hinzugefügt:") + " " +
                 Job(result).DisplayText());
@@ -84,7 +89,7 @@ int TDvrJobList::AddRef(TShelfItem* item, int index) {
     } else {
         sortPending_ = true;
     }
-    StoreChange();
+    StoreChange(Change::NewJob);
     return result;
 }
 
@@ -104,6 +109,9 @@ int TDvrJobList::SortedPosition(TDateTime start) const {
 
 void TDvrJobList::Delete(int index) {
     RememberDeletedFilterJob(Job(index));
+    if (SecondsOf(Job(index)) >= longestJobSeconds_) {
+        longestJobKnown_ = false;  // it may have been the longest
+    }
     TObjectShelf::Delete(index);
     LogInfo(FormatText(TL("DVR.JobDeleted", "Job %d gelöscht."), {IntToStr(index)}));
     if (UpdateCount() == 0) {
@@ -139,16 +147,12 @@ int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view na
     return index;
 }
 
-TDvrJob& TDvrJobList::Job(int index) const {
-    return static_cast<TDvrJob&>(*Items(index));
-}
-
 // --- Collisions ---------------------------------------------------------------------------
 
 TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
                                     const TDvrJob* exclude, bool ignoreUpdateJobs) const {
     const Span span{WholeSecondsOf(start), WholeSecondsOf(stop)};
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = FirstPossibleCollision(span.start); i < Count(); ++i) {
         TDvrJob& other = Job(i);
         // Sorted by start: from here on no job can come within a minute of the span.
         if (WholeSecondsOf(other.StartTime()) >= span.stop + kMarginSeconds) {
@@ -159,6 +163,41 @@ TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop
         }
     }
     return nullptr;
+}
+
+int TDvrJobList::FirstPossibleCollision(std::int64_t spanStart) const {
+    if (!autoSort_ || UpdateCount() > 0 || sortPending_) {
+        return 0;
+    }
+    // A job overlaps the span only when it starts or ends within the margin of the span's
+    // start or later; ending that late, it started at most the longest job's length before.
+    const std::int64_t earliest = spanStart - kMarginSeconds - LongestJobSeconds();
+    int low = 0;
+    int high = Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (WholeSecondsOf(Job(middle).StartTime()) > earliest) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
+std::int64_t TDvrJobList::LongestJobSeconds() const {
+    if (!longestJobKnown_) {
+        longestJobSeconds_ = 0;
+        for (int i = 0; i < Count(); ++i) {
+            longestJobSeconds_ = std::max(longestJobSeconds_, SecondsOf(Job(i)));
+        }
+        longestJobKnown_ = true;
+    }
+    return longestJobSeconds_;
+}
+
+std::int64_t TDvrJobList::SecondsOf(const TDvrJob& job) {
+    return WholeSecondsOf(job.StopTime) - WholeSecondsOf(job.StartTime());
 }
 
 bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, Span span,
@@ -225,19 +264,31 @@ void TDvrJobList::TimeChanged(TDvrJob& job) {
     StoreChange();
 }
 
-void TDvrJobList::StoreChange() {
+void TDvrJobList::StoreChange(Change change) {
     if (loading_) {
         return;
     }
-    if (UpdateCount() > 0) {
-        unsavedChange_ = true;  // written once when the outermost bracket closes
+    if (UpdateCount() > 0 || (saveHolds_ > 0 && change == Change::Moved)) {
+        unsavedChange_ = true;  // written once when the bracket closes or the holder saves
         return;
     }
-    unsavedChange_ = false;
     SaveJobs();
 }
 
+TDvrJobList::SaveHoldLift::SaveHoldLift(TDvrJobList& list)
+    : list_(list), holds_(std::exchange(list.saveHolds_, 0)) {
+    list_.SaveHeldChanges();
+}
+
+void TDvrJobList::SaveHeldChanges() {
+    if (unsavedChange_ && UpdateCount() == 0) {
+        SaveJobs();
+    }
+}
+
 void TDvrJobList::SortJobs() {
+    // A job whose start moved is sorted anew; its stop moves with it, unnoticed.
+    longestJobKnown_ = false;
     if (Count() >= 2) {
         QuickSort(0, Count() - 1);
     }

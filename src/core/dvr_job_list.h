@@ -39,7 +39,7 @@ class TDvrJobList : public TObjectShelf {
     /// Makes a job and adds it; -1 when refused (the job is then dropped).
     int AddJob(int channel, std::string_view flags, std::string_view name, TDateTime stop,
                TDateTime start);
-    TDvrJob& Job(int index) const;
+    TDvrJob& Job(int index) const { return static_cast<TDvrJob&>(*Items(index)); }
 
     /// The first job, in list order, whose span overlaps (start, stop) with one minute's
     /// margin and that is on another channel or a guide update; none when there is no such
@@ -63,7 +63,36 @@ class TDvrJobList : public TObjectShelf {
     void DropStaleTask();
     /// Writes the job file (when FileName is set), crash-safely. Adding, deleting and moving
     /// jobs call it themselves; who edits a job's other fields in place calls it afterwards.
-    void SaveJobs() const;
+    void SaveJobs();
+
+    /// While one exists, moves and deletions leave the file behind instead of writing it each
+    /// time, and the holder writes it once (SaveHeldChanges). A new job is written at once all
+    /// the same: its sender may have been told so.
+    class SaveHold {
+      public:
+        explicit SaveHold(TDvrJobList& list) : list_(list) { ++list_.saveHolds_; }
+        ~SaveHold() { --list_.saveHolds_; }
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+
+      private:
+        TDvrJobList& list_;
+    };
+    /// Writes what waits and lifts every save hold for its lifetime: while a count-down or an
+    /// outside program runs, others may change the list, and their changes are written at once.
+    class SaveHoldLift {
+      public:
+        explicit SaveHoldLift(TDvrJobList& list);
+        ~SaveHoldLift() { list_.saveHolds_ = holds_; }
+        SaveHoldLift(const SaveHoldLift&) = delete;
+        SaveHoldLift& operator=(const SaveHoldLift&) = delete;
+
+      private:
+        TDvrJobList& list_;
+        int holds_;
+    };
+    /// Writes the file when a change waits for it (outside an update bracket).
+    void SaveHeldChanges();
 
     JobListOwner* Owner() const { return owner_; }
     const std::string& FileName() const { return fileName_; }
@@ -77,8 +106,10 @@ class TDvrJobList : public TObjectShelf {
     std::string DefaultFlags;
 
   private:
-    /// Saves the job file now, or when the outermost update bracket closes.
-    void StoreChange();
+    /// Saves the job file now, or when the outermost update bracket closes or the save hold
+    /// ends; a new job does not wait for a save hold.
+    enum class Change { Moved, NewJob };
+    void StoreChange(Change change = Change::Moved);
     void LoadJobs();
     void LoadJobLine(const std::string& line);
     void KeepIgnoredFile(const std::string& firstLine) const;
@@ -91,6 +122,13 @@ class TDvrJobList : public TObjectShelf {
         std::int64_t stop;
     };
     bool CollidesWith(const TDvrJob& other, int channel, Span span, bool ignoreUpdateJobs) const;
+    /// Where the search for jobs colliding with a span starting then may begin: every job in
+    /// front of it ends more than the margin before. 0 while the order is not assured.
+    int FirstPossibleCollision(std::int64_t spanStart) const;
+    /// The longest job in whole seconds (0 at least), worked out again after a change of
+    /// times that may have made it longer.
+    std::int64_t LongestJobSeconds() const;
+    static std::int64_t SecondsOf(const TDvrJob& job);
     /// Moves a guide-update job behind every job it then meets.
     void PushPastCollisions(TDvrJob& update);
     void RememberDeletedFilterJob(const TDvrJob& job) const;
@@ -103,6 +141,9 @@ class TDvrJobList : public TObjectShelf {
     bool autoSort_;
     bool sortPending_ = false;
     bool unsavedChange_ = false;
+    int saveHolds_ = 0;
+    mutable std::int64_t longestJobSeconds_ = 0;
+    mutable bool longestJobKnown_ = false;
     std::string fileName_;
 };
 

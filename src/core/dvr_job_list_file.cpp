@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "shell/dvr_log.h"
 #include "shell/fields.h"
 #include "shell/log.h"
 #include "shell/paths.h"
@@ -40,6 +41,7 @@ void TDvrJobList::LoadJobs() {
         KeepIgnoredFile(lines->front());
         return;
     }
+    const ErrorBurst badLines;  // a damaged file may hold thousands
     BeginUpdate();
     for (const std::string& line : *lines) {
         LoadJobLine(line);
@@ -74,16 +76,21 @@ void TDvrJobList::KeepIgnoredFile(const std::string& firstLine) const {
         {fileName_, firstLine, error ? std::string("-") : copy}));
 }
 
-void TDvrJobList::SaveJobs() const {
+void TDvrJobList::SaveJobs() {
+    if (UpdateCount() == 0) {
+        unsavedChange_ = false;  // inside a bracket the file waits for the closing sort
+    }
     if (fileName_.empty()) {
         return;
     }
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(Count()));
+    constexpr std::size_t kTypicalLineBytes = 80;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(Count()) * kTypicalLineBytes);
     for (int i = 0; i < Count(); ++i) {
-        lines.push_back(Job(i).AsText());
+        Job(i).AppendText(text);
+        text += kTextLineEnd;
     }
-    if (!WriteTextLines(fileName_, lines)) {
+    if (!WriteTextFile(fileName_, text)) {
         LogError(FormatText(
             TL("Dvr.Error.JobFileNotSaved", "Job-Datei %s konnte nicht gespeichert werden."),
             {fileName_}));

@@ -1,5 +1,6 @@
 #include "shell/dvr_log.h"
 
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
@@ -42,6 +43,10 @@ struct ProgramLogSlot {
     std::mutex mutex;
     std::shared_ptr<TDvrLog> log;
 };
+
+/// Some log has errors that may not be on the disk yet: the one-second tick reads only this
+/// while there are none.
+constinit std::atomic<bool> errorsAwaitSave{false};
 
 ProgramLogSlot& Slot() {
     static ProgramLogSlot slot;
@@ -88,15 +93,38 @@ void TDvrLog::AddError(std::string_view text) {
         errors_.push_back(line);
         // Readers see the entry at once; the sync waits for SaveErrors, so that a burst of
         // errors costs one wait for the disk rather than one per entry.
-        if (!errorLogFile_.empty()) {
-            WriteTextLines(ResolvePath(errorLogFile_), errors_, FileSync::Later);
-            errorsUnsaved_ = true;
+        if (errorBursts_ > 0) {
+            errorsUnwritten_ = true;
+        } else {
+            WriteErrorsLocked();
         }
     }
     if (written) {
         Notify(Change::LogLine);
     }
     Notify(Change::ErrorList);
+}
+
+void TDvrLog::WriteErrorsLocked() {
+    errorsUnwritten_ = false;
+    if (errorLogFile_.empty()) {
+        return;
+    }
+    WriteTextLines(ResolvePath(errorLogFile_), errors_, FileSync::Later);
+    errorsUnsaved_ = true;
+    errorsAwaitSave.store(true, std::memory_order_release);
+}
+
+void TDvrLog::BeginErrorBurst() {
+    std::lock_guard lock(mutex_);
+    ++errorBursts_;
+}
+
+void TDvrLog::EndErrorBurst() {
+    std::lock_guard lock(mutex_);
+    if (errorBursts_ > 0 && --errorBursts_ == 0 && errorsUnwritten_) {
+        WriteErrorsLocked();
+    }
 }
 
 void TDvrLog::DeleteError(int index) {
@@ -213,6 +241,9 @@ void TDvrLog::SaveErrors() {
     // A failed write keeps the list in memory and marked: the next call writes it again.
     if (errorsUnsaved_) {
         errorsUnsaved_ = !WriteTextLines(ResolvePath(errorLogFile_), errors_);
+        if (errorsUnsaved_) {
+            errorsAwaitSave.store(true, std::memory_order_release);
+        }
     }
 }
 
@@ -237,6 +268,28 @@ std::shared_ptr<TDvrLog> ProgramLog() {
     ProgramLogSlot& slot = Slot();
     std::lock_guard lock(slot.mutex);
     return slot.log;
+}
+
+void SaveProgramLogErrors() {
+    if (!errorsAwaitSave.load(std::memory_order_acquire) ||
+        !errorsAwaitSave.exchange(false, std::memory_order_acq_rel)) {
+        return;
+    }
+    if (std::shared_ptr<TDvrLog> log = ProgramLog()) {
+        log->SaveErrors();
+    }
+}
+
+ErrorBurst::ErrorBurst() : log_(ProgramLog()) {
+    if (log_) {
+        log_->BeginErrorBurst();
+    }
+}
+
+ErrorBurst::~ErrorBurst() {
+    if (log_) {
+        log_->EndErrorBurst();
+    }
 }
 
 void LogInfo(std::string_view text) {

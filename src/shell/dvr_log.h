@@ -35,11 +35,15 @@ class TDvrLog {
     /// Appends one line to the program log; file errors lose the line silently.
     void WriteLine(std::string_view text);
     /// Records one error in both logs and rewrites the error log file, leaving the wait for
-    /// the disk to the next SaveErrors.
+    /// the disk to the next SaveErrors. Within an error burst the file waits for its end.
     void AddError(std::string_view text);
     /// Writes the error log file to the disk when errors came since the last time. The
     /// recorder calls it once per tick; the destructor writes the file in any case.
     void SaveErrors();
+    /// A burst of errors (bad job lines, jobs missed while the PC was off) rewrites the error
+    /// log file once, when the outermost burst ends; the program log gets each line at once.
+    void BeginErrorBurst();
+    void EndErrorBurst();
     /// -1 clears every error; another index below the count deletes that entry.
     void DeleteError(int index);
     void CopyErrorsTo(std::vector<std::string>& list) const;
@@ -70,6 +74,8 @@ class TDvrLog {
     std::string ResolvedLogFile() const;
     bool WriteLogLineLocked(const std::string& line);
     void TrimErrorsLocked();
+    /// Rewrites the error log file, leaving the wait for the disk to SaveErrors.
+    void WriteErrorsLocked();
     void Notify(Change change);
 
     const platform::Clock& clock_;
@@ -80,6 +86,8 @@ class TDvrLog {
     bool enabled_ = true;
     std::vector<std::string> errors_;  ///< oldest first; entries may span several lines
     bool errorsUnsaved_ = false;       ///< the file may lack entries on the disk
+    bool errorsUnwritten_ = false;     ///< the file lacks entries of the current burst
+    int errorBursts_ = 0;
     std::string errorLogFile_;
     long long maxLogBytes_ = 0;
     int maxLogSizekB_ = 0;
@@ -92,5 +100,19 @@ class TDvrLog {
 /// on another thread keeps the object alive until it returns.
 void SetProgramLog(std::shared_ptr<TDvrLog> log);
 std::shared_ptr<TDvrLog> ProgramLog();
+/// The program log's SaveErrors; only a flag is read when no error came since the last call.
+void SaveProgramLogErrors();
+
+/// An error burst on the program log (when one is installed) for the lifetime of the object.
+class ErrorBurst {
+  public:
+    ErrorBurst();
+    ~ErrorBurst();
+    ErrorBurst(const ErrorBurst&) = delete;
+    ErrorBurst& operator=(const ErrorBurst&) = delete;
+
+  private:
+    std::shared_ptr<TDvrLog> log_;
+};
 
 }  // namespace recolino

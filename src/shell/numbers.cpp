@@ -1,7 +1,10 @@
 #include "shell/numbers.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "shell/strings.h"
@@ -82,6 +85,82 @@ void AppendShortExponent(std::string& out, std::string_view text) {
     out.append(text.substr(0, e)).append(negative ? "E-" : "E").append(text.substr(digits));
 }
 
+__extension__ typedef unsigned __int128 Wide;  // exact products of 53 and 47 bits
+
+constexpr int kFifteenDigits = 15;
+constexpr std::array<std::uint64_t, kFifteenDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kFifteenDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+/// Writes a value of 1 up to 10^15 with 15 significant digits in fixed form, trailing zeros
+/// dropped, as to_chars' general format does, but straight from the binary value: the value
+/// times 10^(15 - integer digits) rounded to the nearest whole number, in 128-bit integers.
+/// False, and nothing written, for other values, an exact tie or a round-up to 16 digits: the
+/// caller leaves those to to_chars. The job file writes two day numbers per job this way.
+bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparator) {
+    const std::uint64_t limit = kPowersOfTen[kFifteenDigits];
+    if (!(value >= 1.0 && value < static_cast<double>(limit))) {
+        return false;
+    }
+    int integerDigits = 1;
+    while (value >= static_cast<double>(kPowersOfTen[integerDigits])) {
+        ++integerDigits;
+    }
+    // value = mantissa / 2^shift exactly; 3 <= shift <= 52 in this range.
+    constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
+    constexpr int kExponentBias = 1023;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits);
+    const int shift = kExponentBias + kFractionBits - static_cast<int>(bits >> kFractionBits);
+    const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[kFifteenDigits - integerDigits];
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    const Wide rest = scaled & ((half << 1) - 1);
+    auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    if (rest == half) {
+        return false;
+    }
+    if (rest > half) {
+        ++digits;
+    }
+    if (digits >= limit) {
+        return false;
+    }
+    // digits >= 10^14: exactly fifteen of them, written two at a time from the right, one
+    // place further right than they end up, so the integer part moves left for the separator.
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "888990919293949596979899";
+    char text[kFifteenDigits + 1];
+    for (int i = kFifteenDigits; i > 1; i -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(digits % 100);
+        digits /= 100;
+        text[i - 1] = kPairs[pair];
+        text[i] = kPairs[pair + 1];
+    }
+    text[1] = static_cast<char>('0' + digits);
+    for (int i = 0; i < integerDigits; ++i) {
+        text[i] = text[i + 1];
+    }
+    text[integerDigits] = decimalSeparator;
+    int end = kFifteenDigits + 1;
+    while (text[end - 1] == '0') {
+        --end;  // stops at the separator at the latest
+    }
+    if (end == integerDigits + 1) {
+        --end;  // a whole number: no separator
+    }
+    out.append(text, static_cast<std::size_t>(end));
+    return true;
+}
+
 /// Half away from zero with the small bias that absorbs binary representation errors.
 double RoundHalfAwayDouble(double value) {
     return std::trunc(value >= 0 ? value + 0.500000001 : value - 0.500000001);
@@ -143,6 +222,9 @@ void AppendFloat(std::string& out, double value, char decimalSeparator) {
     }
     if (value == 0) {
         out += '0';  // also for -0.0
+        return;
+    }
+    if (AppendFifteenDigitsFast(out, value, decimalSeparator)) {
         return;
     }
     char buffer[64];

@@ -166,11 +166,6 @@ void TObjectShelf::RemoveRef(TShelfItem* item, int index) {
     }
 }
 
-TShelfItem* TObjectShelf::Items(int index) const {
-    CheckIndex(index, Count());
-    return items_[index];
-}
-
 TShelfItem* TObjectShelf::Last() const {
     return Items(Count() - 1);
 }

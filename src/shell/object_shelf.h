@@ -102,7 +102,13 @@ class TObjectShelf {
     virtual void RemoveRef(TShelfItem* item, int index);
 
     int Count() const { return static_cast<int>(items_.size()); }
-    TShelfItem* Items(int index) const;
+    /// Inline: the recorder asks for the first item every second.
+    TShelfItem* Items(int index) const {
+        if (index < 0 || index >= Count()) {
+            CheckIndex(index, Count());  // throws
+        }
+        return items_[static_cast<std::size_t>(index)];
+    }
     TShelfItem* Last() const;
 
     bool PermItemOwner() const { return permItemOwner_; }

@@ -18,7 +18,6 @@ namespace recolino {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 /// Windows-1252 characters 0x80..0x9F; the five undefined ones map to the same C1 control.
@@ -131,12 +130,12 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const std::string& line : lines) {
-        size += line.size() + kLineEnd.size();
+        size += line.size() + kTextLineEnd.size();
     }
     std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
-        text.append(line).append(kLineEnd);
+        text.append(line).append(kTextLineEnd);
     }
     return text;
 }
@@ -264,9 +263,13 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, FileSync sync) {
+    return WriteTextFile(path, JoinLines(lines), sync);
+}
+
+bool WriteTextFile(const std::string& path, std::string_view text, FileSync sync) {
     const std::string temporary = TemporaryNameFor(path);
     const std::optional<mode_t> existing = ExistingMode(path);
-    if (!WriteNewFile(temporary, JoinLines(lines), existing, sync) ||
+    if (!WriteNewFile(temporary, text, existing, sync) ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
@@ -284,7 +287,7 @@ bool AppendTextLine(const std::string& path, std::string_view line) {
     if (fd < 0) {
         return false;
     }
-    const bool written = WriteAll(fd, std::string(line).append(kLineEnd));
+    const bool written = WriteAll(fd, std::string(line).append(kTextLineEnd));
     return ::close(fd) == 0 && written;
 }
 

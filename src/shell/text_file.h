@@ -21,9 +21,13 @@ std::optional<std::string> ReadFirstLine(const std::string& path);
 /// Now: the file is on the disk when the call returns. Later: left to the system's write-back
 /// (the rename still replaces the file whole), for a file rewritten again soon.
 enum class FileSync { Now, Later };
+/// The end of every line the program writes.
+inline constexpr std::string_view kTextLineEnd = "\r\n";
 /// Replaces the file crash-safely: writes a temporary file beside it, then renames it over.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
                     FileSync sync = FileSync::Now);
+/// The same for text whose lines are already joined, each ended by kTextLineEnd.
+bool WriteTextFile(const std::string& path, std::string_view text, FileSync sync = FileSync::Now);
 /// Appends text and CR LF, creating the file when missing.
 bool AppendTextLine(const std::string& path, std::string_view line);
 /// Removes the temporary files a crashed writer left beside path (those of WriteTextLines

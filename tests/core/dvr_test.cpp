@@ -452,6 +452,32 @@ TEST_F(DvrTest, TheJobFileIsSavedAfterATickThatChangedJobs) {
     EXPECT_NE(after.find(FloatToStr(At(20, 0, 15))), std::string::npos);
 }
 
+TEST_F(DvrTest, ACountDownFindsTheJobFileCurrentAndWhatChangesDuringItIsWrittenAtOnce) {
+    Create();
+    TDvrJobList& jobs = dvr->JobList();
+    jobs.AddJob(5, "1", "Verpasst", At(18, 30), At(18, 0));
+    jobs.AddJob(3, "1", "Film", At(20, 0), At(19, 0));
+    jobs.AddJob(5, "1", "Später", At(23, 0), At(22, 0));
+    const auto jobFile = [&] { return test::ReadBytes(dir_.File("joblist.lst")); };
+    std::string atCountDown;
+    std::string afterDelete;
+    std::string afterAdd;
+    dialogs.OnShow([&](const platform::MessageRequest&) {
+        atCountDown = jobFile();
+        jobs.Delete(1);
+        afterDelete = jobFile();
+        jobs.AddJob(5, "1", "Neu", At(23, 50), At(23, 30));
+        afterAdd = jobFile();
+    });
+    RunUntil(At(19, 0) + kOneSecond);  // one tick: the missed job goes, then the count-down
+
+    EXPECT_EQ(atCountDown.find("Verpasst"), std::string::npos) << atCountDown;
+    EXPECT_NE(atCountDown.find("Später"), std::string::npos);
+    EXPECT_EQ(afterDelete.find("Später"), std::string::npos) << afterDelete;
+    EXPECT_NE(afterAdd.find("Neu"), std::string::npos) << afterAdd;
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording);
+}
+
 TEST_F(DvrTest, AnEmptyListLeavesARunningCaptureAlone) {
     Create();
     AddJob(3, "1", At(20, 0), At(21, 0));

@@ -260,5 +260,45 @@ TEST_F(DvrLogTest, FreeFunctionsWriteOnlyWhileAProgramLogIsInstalled) {
     EXPECT_EQ(ReadBytes(File("Errors.log")), std::string(kStamp) + "error\r\n");
 }
 
+TEST_F(DvrLogTest, ABurstWritesTheErrorFileOnceAtItsOutermostEndInOrderAndBounded) {
+    TDvrLog log(clock_, "lino.log", "Errors.log");
+    log.SetMaxErrorEntries(3);
+    log.BeginErrorBurst();
+    log.BeginErrorBurst();
+    for (int i = 0; i < 6; ++i) {
+        log.AddError("Zeile " + std::to_string(i));
+    }
+    EXPECT_EQ(Split(ReadBytes(File("lino.log")), '\n').size(), 7u);  // each line at once
+    log.EndErrorBurst();
+    EXPECT_FALSE(std::filesystem::exists(File("Errors.log")));
+    EXPECT_EQ(Errors(log).size(), 4u);  // readers see the entries all along
+
+    log.EndErrorBurst();
+    EXPECT_EQ(ReadBytes(File("Errors.log")), std::string(kStamp) + "Zeile 2\r\n" + kStamp +
+                                                 "Zeile 3\r\n" + kStamp + "Zeile 4\r\n" + kStamp +
+                                                 "Zeile 5\r\n");
+    log.AddError("danach");  // outside a burst: written at once again
+    EXPECT_EQ(Split(ReadBytes(File("Errors.log")), '\n').size(), 5u);
+}
+
+TEST_F(DvrLogTest, TheProgramLogsBurstAndSaveRetryAFailedWriteAtTheNextCall) {
+    auto log = std::make_shared<TDvrLog>(clock_, "", "Errors.log");
+    SetProgramLog(log);
+    std::filesystem::create_directory(File("Errors.log"));  // writes fail while it is a folder
+    {
+        const ErrorBurst burst;
+        LogError("eins");
+    }
+    SaveProgramLogErrors();
+    std::filesystem::remove(File("Errors.log"));
+    SaveProgramLogErrors();
+    EXPECT_EQ(ReadBytes(File("Errors.log")), std::string(kStamp) + "eins\r\n");
+
+    std::filesystem::remove(File("Errors.log"));
+    SaveProgramLogErrors();  // nothing new: the file is not written again
+    EXPECT_FALSE(std::filesystem::exists(File("Errors.log")));
+    SetProgramLog(nullptr);
+}
+
 }  // namespace
 }  // namespace recolino

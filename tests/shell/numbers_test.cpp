@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace recolino {
 namespace {
@@ -93,6 +96,25 @@ TEST(NumbersTest, FloatToStrWritesUpToFifteenSignificantDigits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FloatToStr(c.value, c.separator), c.text);
+    }
+}
+
+TEST(NumbersTest, FloatToStrRoundsTheExactBinaryValueLikePrintf) {
+    // Day numbers take a shortcut; it must round as printf's %.15g does, ties included
+    // (46388 + 1/2048 ends in a 5 exactly at the sixteenth digit).
+    std::mt19937_64 random(46388);
+    std::vector<double> values = {46388 + 1.0 / 2048, 1 + 1.0 / 2048,    99999.99999999999,
+                                  9.9999999999999995, 999999999999999.4, 1.0,
+                                  1e15 - 1,           0.9999999999999999};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(std::uniform_real_distribution<double>(1, 1e15)(random));
+        values.push_back(40000 + std::uniform_int_distribution<int>(0, 1 << 22)(random) / 86400.0);
+        values.push_back(1 + std::uniform_int_distribution<int>(0, 1 << 20)(random) / 4096.0);
+    }
+    for (const double value : values) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.15g", value);
+        ASSERT_EQ(FloatToStr(value, '.'), expected) << std::hexfloat << value;
     }
 }
 
