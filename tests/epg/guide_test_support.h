@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "core/dvr.h"
+#include "epg/db_connection.h"
 #include "epg/epg.h"
 #include "epg/sql_literals.h"
 #include "platform/fake/fake_clock.h"
@@ -118,5 +121,41 @@ class GuideTestRecorder {
     FakeAutoRecordingSteps autoRecording{calls};
     std::unique_ptr<TDVR> dvr;
 };
+
+/// A stored guide row.
+struct GuideRow {
+    std::string channel;
+    TDateTime start = 0;
+    int minutes = 0;
+    std::string title;
+    std::string description;
+};
+
+/// The guide table's rows in the order they were appended.
+inline std::vector<GuideRow> StoredGuideRows(const std::string& guideFile) {
+    DbConnection db(guideFile, DbAccess::ReadOnly);
+    DbQuery query = db.Query("SELECT * FROM TvProgram");
+    std::vector<GuideRow> rows;
+    while (query.Next())
+        rows.push_back({query.Field("ChannelName").AsText(),
+                        query.Field("StartDate").AsFloat() + query.Field("StartTime").AsFloat(),
+                        static_cast<int>(query.Field("Duration").AsInteger()),
+                        query.Field("Title").AsText(), query.Field("Description").AsText()});
+    return rows;
+}
+
+/// Checks the stored rows against the expected ones, field by field.
+inline void ExpectGuideRows(const std::vector<GuideRow>& rows,
+                            const std::vector<GuideRow>& expected) {
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(rows[i].channel, expected[i].channel);
+        EXPECT_NEAR(rows[i].start, expected[i].start, kOneSecond);
+        EXPECT_EQ(rows[i].minutes, expected[i].minutes);
+        EXPECT_EQ(rows[i].title, expected[i].title);
+        EXPECT_EQ(rows[i].description, expected[i].description);
+    }
+}
 
 }  // namespace recolino::test

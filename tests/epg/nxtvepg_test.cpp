@@ -12,7 +12,6 @@
 
 #include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
-#include "epg/db_connection.h"
 #include "guide_test_support.h"
 #include "platform/fake/fake_child_runner.h"
 #include "platform/fake/fake_desktop.h"
@@ -86,14 +85,6 @@ class CancelBeforeImport : public TNxTvEpg {
     }
 };
 
-struct StoredRow {
-    std::string channel;
-    TDateTime start;
-    long long minutes;
-    std::string title;
-    std::string description;
-};
-
 class NxTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
   protected:
     NxTvEpgTest() {
@@ -148,20 +139,10 @@ class NxTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(dispatcher.posts, runs);
     }
-    std::vector<StoredRow> Rows() {
-        DbConnection db(GuideFile(), DbAccess::ReadOnly);
-        DbQuery query = db.Query("SELECT * FROM TvProgram");
-        std::vector<StoredRow> rows;
-        while (query.Next())
-            rows.push_back({query.Field("ChannelName").AsText(),
-                            query.Field("StartDate").AsFloat() + query.Field("StartTime").AsFloat(),
-                            query.Field("Duration").AsInteger(), query.Field("Title").AsText(),
-                            query.Field("Description").AsText()});
-        return rows;
-    }
+    std::vector<test::GuideRow> Rows() { return test::StoredGuideRows(GuideFile()); }
     std::vector<std::string> Titles() {
         std::vector<std::string> titles;
-        for (const StoredRow& row : Rows())
+        for (const test::GuideRow& row : Rows())
             titles.push_back(row.title);
         return titles;
     }
@@ -190,30 +171,16 @@ TEST_F(NxTvEpgTest, ImportsTheDumpsOfTheCollector) {
     MakeGuide(RealPrograms());
     RunUpdate();
 
-    const std::vector<StoredRow> rows = Rows();
-    ASSERT_EQ(rows.size(), 6U);
-    struct Expected {
-        std::string channel;
-        TDateTime start;
-        long long minutes;
-        std::string title;
-        std::string description;
-    } const expected[] = {
-        {"ZDF", At(19, 1), 74, "Tom's Film", "text"},  // quotes group, as in separated fields
-        {"Das Erste", At(23, 30), 45, "Late", "M\xc3\xbcnchen"},
-        {"", At(0, 0, 15), 60, "Nobody's", "text"},
-        {"Das Erste", EncodeDateTime(2027, 3, 28, 1, 30), 60, "Spring night", "text"},
-        {"Das Erste", EncodeDateTime(2027, 10, 31, 1, 30), 180, "Autumn night", "text"},
-        {"Das Erste", EncodeDateTime(2027, 11, 1, 20, 30), 30, "Last", "text"},
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(expected[i].title);
-        EXPECT_EQ(rows[i].channel, expected[i].channel);
-        EXPECT_NEAR(rows[i].start, expected[i].start, kOneSecond);
-        EXPECT_EQ(rows[i].minutes, expected[i].minutes);
-        EXPECT_EQ(rows[i].title, expected[i].title);
-        EXPECT_EQ(rows[i].description, expected[i].description);
-    }
+    test::ExpectGuideRows(
+        Rows(),
+        {
+            {"ZDF", At(19, 1), 74, "Tom's Film", "text"},  // quotes group, as in separated fields
+            {"Das Erste", At(23, 30), 45, "Late", "M\xc3\xbcnchen"},
+            {"", At(0, 0, 15), 60, "Nobody's", "text"},
+            {"Das Erste", EncodeDateTime(2027, 3, 28, 1, 30), 60, "Spring night", "text"},
+            {"Das Erste", EncodeDateTime(2027, 10, 31, 1, 30), 180, "Autumn night", "text"},
+            {"Das Erste", EncodeDateTime(2027, 11, 1, 20, 30), 30, "Last", "text"},
+        });
     EXPECT_FALSE(fs::exists(WorkFile("Channels.txt")));
     EXPECT_FALSE(fs::exists(WorkFile("TvProgram.txt")));
     EXPECT_EQ(dvr->State(), DVR_ST_Idle);

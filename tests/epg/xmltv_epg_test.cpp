@@ -64,18 +64,6 @@ class XmlTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
     test::XmlTvGuideFactory factory{Services(), ProcessServices{desktop, desktop, clock}};
 };
 
-void ExpectRows(const std::vector<GuideRow>& rows, const std::vector<GuideRow>& expected) {
-    ASSERT_EQ(rows.size(), expected.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        SCOPED_TRACE(expected[i].title);
-        EXPECT_EQ(rows[i].channel, expected[i].channel);
-        EXPECT_NEAR(rows[i].start, expected[i].start, kOneSecond);
-        EXPECT_EQ(rows[i].minutes, expected[i].minutes);
-        EXPECT_EQ(rows[i].title, expected[i].title);
-        EXPECT_EQ(rows[i].description, expected[i].description);
-    }
-}
-
 const std::vector<GuideRow> kFixtureRows = {
     {"Das Erste", EncodeDateTime(2027, 3, 27, 20, 15), 90, "Tatort: Münchner Gewässer",
      "Kommissar Bär ermittelt.<br>Mit Untertiteln."},
@@ -94,7 +82,7 @@ TEST_F(XmlTvEpgTest, DueUpdateJobImportsTheFileIntoTheGuide) {
     RunUntil(At(20, 0));
     AwaitEndOfRun(1);
 
-    ExpectRows(Rows(), kFixtureRows);
+    test::ExpectGuideRows(Rows(), kFixtureRows);
     EXPECT_TRUE(calls.Has("CheckFilters"));
     TTelecastList list;
     Guide()->GetTCLByChannel(list, "ZDF", EncodeDate(2027, 3, 27));
@@ -137,7 +125,7 @@ TEST_F(XmlTvEpgTest, AnotherImportAppendsOnlyWhatIsNewOnEachChannel) {
     std::vector<GuideRow> expected = kFixtureRows;
     expected.push_back({"Das Erste", EncodeDateTime(2027, 3, 28, 3, 30), 30, "Früher Morgen", ""});
     expected.push_back({"ZDF", EncodeDateTime(2027, 3, 28, 0, 30), 0, "Später", ""});
-    ExpectRows(Rows(), expected);
+    test::ExpectGuideRows(Rows(), expected);
 }
 
 TEST_F(XmlTvEpgTest, MalformedFileStopsAtTheErrorAndKeepsWhatCameBefore) {

@@ -43,28 +43,6 @@ class GermanTimeZone {
     std::string previous_;
 };
 
-/// A stored guide row.
-struct GuideRow {
-    std::string channel;
-    TDateTime start = 0;
-    int minutes = 0;
-    std::string title;
-    std::string description;
-};
-
-/// The guide table's rows in the order they were appended.
-inline std::vector<GuideRow> StoredGuideRows(const std::string& guideFile) {
-    DbConnection db(guideFile, DbAccess::ReadOnly);
-    DbQuery query = db.Query("SELECT * FROM TvProgram");
-    std::vector<GuideRow> rows;
-    while (query.Next())
-        rows.push_back({query.Field("ChannelName").AsText(),
-                        query.Field("StartDate").AsFloat() + query.Field("StartTime").AsFloat(),
-                        static_cast<int>(query.Field("Duration").AsInteger()),
-                        query.Field("Title").AsText(), query.Field("Description").AsText()});
-    return rows;
-}
-
 /// Makes the XMLTV guide as the program does, with the given processes for its grabber.
 class XmlTvGuideFactory : public GuideFactory {
   public:
