@@ -9,6 +9,7 @@
 #include "core/job_list_owner.h"
 #include "shell/fields.h"
 #include "shell/format_date_time.h"
+#include "shell/format_settings.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -137,30 +138,37 @@ std::string TDvrJob::ScriptPath() const {
 }
 
 std::string TDvrJob::AsText() const {
-    std::string line;
-    line.reserve(64 + flags_.size() + JobName.size() + CaptureScript.size() + ExtraText.size());
-    AppendText(line);
+    std::string line(TextRoom(), '\0');
+    line.resize(static_cast<std::size_t>(WriteText(line.data()) - line.data()));
     return line;
 }
 
-void TDvrJob::AppendText(std::string& out) const {
-    const std::size_t start = out.size();
-    AppendFloat(out, startTime_);
-    out += ';';
-    AppendFloat(out, StopTime);
-    out += ';';
-    AppendInt(out, Channel);
+std::size_t TDvrJob::TextRoom() const {
+    constexpr std::size_t kSeparators = 6;
+    return 2 * kMaxFloatChars + kMaxIntChars + kSeparators + QuotedFieldRoom(flags_.size()) +
+           QuotedFieldRoom(JobName.size()) + QuotedFieldRoom(CaptureScript.size()) +
+           QuotedFieldRoom(ExtraText.size());
+}
+
+char* TDvrJob::WriteText(char* out) const {
+    const char decimalSeparator = CurrentFormat().DecimalSeparator;
+    out = WriteFloat(out, startTime_, decimalSeparator);
+    *out++ = ';';
+    out = WriteFloat(out, StopTime, decimalSeparator);
+    *out++ = ';';
+    out = WriteInt(out, Channel);
+    char* const texts = out;
     for (const std::string* text : {&flags_, &JobName, &CaptureScript, &ExtraText}) {
-        out += ';';
-        AppendQuotedField(out, *text);
+        *out++ = ';';
+        out = WriteQuotedField(out, *text);
     }
-    // A line break inside a text would split the job line in two. Rare: look before replacing.
-    const std::string_view line = std::string_view(out).substr(start);
-    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) {
-        std::replace_if(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // A line break inside a text would split the job line in two. Rare: look before replacing,
+    // in the texts only (one pass over a few short fields).
+    const auto isLineBreak = [](char c) { return c == '\r' || c == '\n'; };
+    if (std::any_of(texts, out, isLineBreak)) {
+        std::replace_if(texts, out, isLineBreak, ' ');
     }
+    return out;
 }
 
 bool TDvrJob::FromText(std::string_view line) {

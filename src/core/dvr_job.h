@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,8 +78,11 @@ class TDvrJob : public TShelfItem {
     /// The job-file line: start; stop; channel; flags; name; script; extra text. Line breaks in
     /// the texts are written as blanks: the job must stay one line of the file.
     std::string AsText() const;
-    /// Appends the job-file line to out, without a line end.
-    void AppendText(std::string& out) const;
+    /// The most characters the job-file line takes, without a line end.
+    std::size_t TextRoom() const;
+    /// Writes the job-file line, without a line end, into a text under construction that has
+    /// TextRoom() characters from out on; returns the line's end.
+    char* WriteText(char* out) const;
     /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
     /// start or the stop is not a number.
     bool FromText(std::string_view line);

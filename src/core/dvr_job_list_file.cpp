@@ -1,5 +1,6 @@
 // The job list's file: joblist.lst, one job line per job in list order, CR LF.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -83,13 +84,18 @@ void TDvrJobList::SaveJobs() {
     if (fileName_.empty()) {
         return;
     }
-    constexpr std::size_t kTypicalLineBytes = 80;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(Count()) * kTypicalLineBytes);
+    // Room for the longest text the lines can take, then each line written in place.
+    std::size_t room = 0;
     for (int i = 0; i < Count(); ++i) {
-        Job(i).AppendText(text);
-        text += kTextLineEnd;
+        room += Job(i).TextRoom() + kTextLineEnd.size();
     }
+    std::string text(room, '\0');
+    char* end = text.data();
+    for (int i = 0; i < Count(); ++i) {
+        end = Job(i).WriteText(end);
+        end = std::copy(kTextLineEnd.begin(), kTextLineEnd.end(), end);
+    }
+    text.resize(static_cast<std::size_t>(end - text.data()));
     if (!WriteTextFile(fileName_, text)) {
         LogError(FormatText(
             TL("Dvr.Error.JobFileNotSaved", "Job-Datei %s konnte nicht gespeichert werden."),

@@ -1,5 +1,6 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -70,19 +71,24 @@ std::string NormalisedNumber(std::string_view text, char decimalSeparator) {
     return pos == text.size() ? normalised : std::string();
 }
 
+char* WriteText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
 /// Delphi's general format shows exponents as "E-5" / "E15": no plus, no leading zeros.
-void AppendShortExponent(std::string& out, std::string_view text) {
+char* WriteShortExponent(char* out, std::string_view text) {
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos) {
-        out += text;
-        return;
+        return WriteText(out, text);
     }
     const bool negative = text[e + 1] == '-';
     std::size_t digits = e + 2;
     while (digits + 1 < text.size() && text[digits] == '0') {
         ++digits;
     }
-    out.append(text.substr(0, e)).append(negative ? "E-" : "E").append(text.substr(digits));
+    out = WriteText(out, text.substr(0, e));
+    out = WriteText(out, negative ? "E-" : "E");
+    return WriteText(out, text.substr(digits));
 }
 
 __extension__ typedef unsigned __int128 Wide;  // exact products of 53 and 47 bits
@@ -101,12 +107,13 @@ constexpr std::array<std::uint64_t, kFifteenDigits + 1> kPowersOfTen = [] {
 /// Writes a value of 1 up to 10^15 with 15 significant digits in fixed form, trailing zeros
 /// dropped, as to_chars' general format does, but straight from the binary value: the value
 /// times 10^(15 - integer digits) rounded to the nearest whole number, in 128-bit integers.
-/// False, and nothing written, for other values, an exact tie or a round-up to 16 digits: the
-/// caller leaves those to to_chars. The job file writes two day numbers per job this way.
-bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparator) {
+/// Returns the end of the text; none, and nothing written, for other values, an exact tie or
+/// a round-up to 16 digits: the caller leaves those to to_chars. The job file writes two day
+/// numbers per job this way.
+char* WriteFifteenDigitsFast(char* out, double value, char decimalSeparator) {
     const std::uint64_t limit = kPowersOfTen[kFifteenDigits];
     if (!(value >= 1.0 && value < static_cast<double>(limit))) {
-        return false;
+        return nullptr;
     }
     int integerDigits = 1;
     while (value >= static_cast<double>(kPowersOfTen[integerDigits])) {
@@ -124,13 +131,13 @@ bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparat
     const Wide rest = scaled & ((half << 1) - 1);
     auto digits = static_cast<std::uint64_t>(scaled >> shift);
     if (rest == half) {
-        return false;
+        return nullptr;
     }
     if (rest > half) {
         ++digits;
     }
     if (digits >= limit) {
-        return false;
+        return nullptr;
     }
     // digits >= 10^14: exactly fifteen of them, written two at a time from the right, one
     // place further right than they end up, so the integer part moves left for the separator.
@@ -138,7 +145,7 @@ bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparat
         "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
         "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
         "888990919293949596979899";
-    char text[kFifteenDigits + 1];
+    char* const text = out;
     for (int i = kFifteenDigits; i > 1; i -= 2) {
         const std::size_t pair = 2 * static_cast<std::size_t>(digits % 100);
         digits /= 100;
@@ -157,8 +164,7 @@ bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparat
     if (end == integerDigits + 1) {
         --end;  // a whole number: no separator
     }
-    out.append(text, static_cast<std::size_t>(end));
-    return true;
+    return text + end;
 }
 
 /// Half away from zero with the small bias that absorbs binary representation errors.
@@ -206,42 +212,35 @@ double StrToFloatDef(std::string_view text, double fallback, char decimalSeparat
 }
 
 std::string FloatToStr(double value, char decimalSeparator) {
-    std::string text;
-    AppendFloat(text, value, decimalSeparator);
-    return text;
+    char text[kMaxFloatChars];
+    return std::string(text, WriteFloat(text, value, decimalSeparator));
 }
 
-void AppendFloat(std::string& out, double value, char decimalSeparator) {
+char* WriteFloat(char* out, double value, char decimalSeparator) {
     if (std::isnan(value)) {
-        out += "NAN";
-        return;
+        return WriteText(out, "NAN");
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
+        return WriteText(out, value < 0 ? "-INF" : "INF");
     }
     if (value == 0) {
-        out += '0';  // also for -0.0
-        return;
+        *out = '0';  // also for -0.0
+        return out + 1;
     }
-    if (AppendFifteenDigitsFast(out, value, decimalSeparator)) {
-        return;
+    if (char* end = WriteFifteenDigitsFast(out, value, decimalSeparator)) {
+        return end;
     }
     char buffer[64];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    const std::size_t start = out.size();
-    AppendShortExponent(out, std::string_view(buffer, error == std::errc() ? end : buffer));
-    const std::size_t point = out.find('.', start);
-    if (point != std::string::npos) {
-        out[point] = decimalSeparator;
-    }
+    char* const written =
+        WriteShortExponent(out, std::string_view(buffer, error == std::errc() ? end : buffer));
+    std::replace(out, written, '.', decimalSeparator);
+    return written;
 }
 
-void AppendInt(std::string& out, long long value) {
-    char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, error == std::errc() ? end : buffer);
+char* WriteInt(char* out, long long value) {
+    return std::to_chars(out, out + kMaxIntChars, value).ptr;
 }
 
 std::string IntToStr(long long value) {

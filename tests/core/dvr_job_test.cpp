@@ -54,8 +54,9 @@ TEST_F(DvrJobTest, JobLineQuotesOnlyWhereNeeded) {
 
 // Written under either number format and read under either, a job comes back as it was.
 TEST_F(DvrJobTest, JobLineRoundTripsAcrossNamesAndDecimalSeparators) {
-    const std::vector<std::string> names = {"Tatort; Teil 2", "Der \"Pate\"", "\"", ";", "",
-                                            "a;\"b\";c",      "Nachrichten"};
+    const std::vector<std::string> names = {
+        "Tatort; Teil 2", "Der \"Pate\"",       "\"", ";", "", "a;\"b\";c",
+        "Nachrichten",    std::string(300, '"')};
     const std::vector<FormatSettings> formats = {FormatSettings::German(),
                                                  FormatSettings::English()};
     for (const std::string& name : names) {
