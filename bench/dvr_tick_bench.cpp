@@ -86,11 +86,14 @@ void BM_RecorderYear(benchmark::State& state) {
         BenchRecorder recorder(*dir, yearStart);
         std::vector<std::string>& calls = recorder.calls.calls;
         PlanJobs(recorder.dvr->JobList(), yearStart);
-        calls.reserve(1 << 20);
+        // The fake steps note every call; a short list stays in the cache, so the year's
+        // hard-disk wake-ups cost the fakes no memory traffic of their own.
+        constexpr std::size_t kCallsKept = 1024;
+        calls.reserve(2 * kCallsKept);
         for (int second = 0; second < 365 * 86400; ++second) {
             recorder.clock.AdvanceSeconds(1);
             recorder.timer.Fire();
-            if (calls.size() > (1u << 19))
+            if (calls.size() > kCallsKept)
                 calls.clear();
         }
         ticks += 365LL * 86400;

@@ -104,6 +104,25 @@ constexpr std::array<std::uint64_t, kFifteenDigits + 1> kPowersOfTen = [] {
     return powers;
 }();
 
+/// Writes the count lowest decimal digits of value, zeros in front, so that they end at end;
+/// two at a time from the right.
+void WriteDigitsBefore(char* end, std::uint64_t value, int count) {
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "888990919293949596979899";
+    constexpr std::uint64_t kHundred = 100;
+    for (; count >= 2; count -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % kHundred);
+        value /= kHundred;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+    }
+}
+
 /// Writes a value of 1 up to 10^15 with 15 significant digits in fixed form, trailing zeros
 /// dropped, as to_chars' general format does, but straight from the binary value: the value
 /// times 10^(15 - integer digits) rounded to the nearest whole number, in 128-bit integers.
@@ -139,32 +158,27 @@ char* WriteFifteenDigitsFast(char* out, double value, char decimalSeparator) {
     if (digits >= limit) {
         return nullptr;
     }
-    // digits >= 10^14: exactly fifteen of them, written two at a time from the right, one
-    // place further right than they end up, so the integer part moves left for the separator.
-    static constexpr char kPairs[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
-        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
-        "888990919293949596979899";
-    char* const text = out;
-    for (int i = kFifteenDigits; i > 1; i -= 2) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(digits % 100);
-        digits /= 100;
-        text[i - 1] = kPairs[pair];
-        text[i] = kPairs[pair + 1];
+    // digits >= 10^14: exactly fifteen of them. The integer part of the value is exact; what
+    // the digits hold beyond it is the fraction, unless the rounding carried into it.
+    const int fractionDigits = kFifteenDigits - integerDigits;
+    const std::uint64_t unit = kPowersOfTen[fractionDigits];
+    auto whole = static_cast<std::uint64_t>(value);
+    std::uint64_t fraction = digits - whole * unit;
+    if (fraction >= unit) {
+        ++whole;
+        fraction -= unit;
     }
-    text[1] = static_cast<char>('0' + digits);
-    for (int i = 0; i < integerDigits; ++i) {
-        text[i] = text[i + 1];
-    }
-    text[integerDigits] = decimalSeparator;
-    int end = kFifteenDigits + 1;
-    while (text[end - 1] == '0') {
+    WriteDigitsBefore(out + integerDigits, whole, integerDigits);
+    out[integerDigits] = decimalSeparator;
+    char* end = out + kFifteenDigits + 1;
+    WriteDigitsBefore(end, fraction, fractionDigits);
+    while (end[-1] == '0') {
         --end;  // stops at the separator at the latest
     }
-    if (end == integerDigits + 1) {
+    if (end == out + integerDigits + 1) {
         --end;  // a whole number: no separator
     }
-    return text + end;
+    return end;
 }
 
 /// Half away from zero with the small bias that absorbs binary representation errors.
