@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -89,14 +90,14 @@ void TDvrJobList::SaveJobs() {
     for (int i = 0; i < Count(); ++i) {
         room += Job(i).TextRoom() + kTextLineEnd.size();
     }
-    std::string text(room, '\0');
-    char* end = text.data();
+    const auto text = std::make_unique_for_overwrite<char[]>(room);
+    char* end = text.get();
     for (int i = 0; i < Count(); ++i) {
         end = Job(i).WriteText(end);
         end = std::copy(kTextLineEnd.begin(), kTextLineEnd.end(), end);
     }
-    text.resize(static_cast<std::size_t>(end - text.data()));
-    if (!WriteTextFile(fileName_, text)) {
+    const std::string_view lines(text.get(), static_cast<std::size_t>(end - text.get()));
+    if (!WriteTextFile(fileName_, lines)) {
         LogError(FormatText(
             TL("Dvr.Error.JobFileNotSaved", "Job-Datei %s konnte nicht gespeichert werden."),
             {fileName_}));

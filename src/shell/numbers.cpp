@@ -134,21 +134,26 @@ char* WriteFifteenDigitsFast(char* out, double value, char decimalSeparator) {
     if (!(value >= 1.0 && value < static_cast<double>(limit))) {
         return nullptr;
     }
+    auto whole = static_cast<std::uint64_t>(value);  // exact: the value has no more bits
     int integerDigits = 1;
-    while (value >= static_cast<double>(kPowersOfTen[integerDigits])) {
+    while (integerDigits < kFifteenDigits && whole >= kPowersOfTen[integerDigits]) {
         ++integerDigits;
     }
-    // value = mantissa / 2^shift exactly; 3 <= shift <= 52 in this range.
+    // value = mantissa / 2^shift exactly; 3 <= shift <= 52 in this range, so the rounding
+    // works on the low word of the product, and the digits (below 2^50) fit one word too.
     constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
     constexpr int kExponentBias = 1023;
+    constexpr int kWordBits = 64;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits);
     const int shift = kExponentBias + kFractionBits - static_cast<int>(bits >> kFractionBits);
     const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[kFifteenDigits - integerDigits];
-    const Wide half = static_cast<Wide>(1) << (shift - 1);
-    const Wide rest = scaled & ((half << 1) - 1);
-    auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    const auto low = static_cast<std::uint64_t>(scaled);
+    const auto high = static_cast<std::uint64_t>(scaled >> kWordBits);
+    std::uint64_t digits = (high << (kWordBits - shift)) | (low >> shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t rest = low & ((half << 1) - 1);
     if (rest == half) {
         return nullptr;
     }
@@ -162,7 +167,6 @@ char* WriteFifteenDigitsFast(char* out, double value, char decimalSeparator) {
     // the digits hold beyond it is the fraction, unless the rounding carried into it.
     const int fractionDigits = kFifteenDigits - integerDigits;
     const std::uint64_t unit = kPowersOfTen[fractionDigits];
-    auto whole = static_cast<std::uint64_t>(value);
     std::uint64_t fraction = digits - whole * unit;
     if (fraction >= unit) {
         ++whole;
