@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/capture_file_name.h"
@@ -78,6 +79,7 @@ void TDvrJob::SetFlags(std::string flags) {
 
 void TDvrJob::SetStartTime(TDateTime moment) {
     startTime_ = moment;
+    startText_[0] = '\0';
     TDvrJobList* list = OwnerList();
     if (list == nullptr) {
         return;
@@ -152,7 +154,7 @@ std::size_t TDvrJob::TextRoom() const {
 
 char* TDvrJob::WriteText(char* out) const {
     const char decimalSeparator = CurrentFormat().DecimalSeparator;
-    out = WriteFloat(out, startTime_, decimalSeparator);
+    out = WriteStartTime(out, decimalSeparator);
     *out++ = ';';
     out = WriteFloat(out, StopTime, decimalSeparator);
     *out++ = ';';
@@ -169,6 +171,23 @@ char* TDvrJob::WriteText(char* out) const {
         std::replace_if(texts, out, isLineBreak, ' ');
     }
     return out;
+}
+
+char* TDvrJob::WriteStartTime(char* out, char decimalSeparator) const {
+    static_assert(sizeof(startText_) <= kMaxFloatChars, "the line's room for a number holds it");
+    char* end = nullptr;
+    if (startText_[0] != '\0') {
+        // All of it at once (the line has room for any number), then as far as the text goes.
+        std::copy(startText_.begin(), startText_.end(), out);
+        end = out + (std::find(startText_.begin(), startText_.end(), '\0') - startText_.begin());
+    } else {
+        end = WriteFloat(out, startTime_, '.');
+        if (end - out <= std::ssize(startText_)) {
+            std::fill(std::copy(out, end, startText_.begin()), startText_.end(), '\0');
+        }
+    }
+    std::replace(out, end, '.', decimalSeparator);
+    return end;
 }
 
 bool TDvrJob::FromText(std::string_view line) {

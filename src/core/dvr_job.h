@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,13 @@ class TDvrJob : public TShelfItem {
     std::string flags_;
     std::bitset<kAsciiCount> flagBits_;  ///< the ASCII characters in flags_
     TDateTime startTime_ = 0;
+    /// The start as the job file had it last, with '.' as separator and zeros after a shorter
+    /// text; a zero first until then and after every change of the start. Most saves move a
+    /// single job, so the other starts are copied from here (saves run on the UI thread).
+    mutable std::array<char, 16> startText_{};
+
+    /// The start for the job-file line, from startText_ when it holds it.
+    char* WriteStartTime(char* out, char decimalSeparator) const;
 };
 
 }  // namespace recolino
