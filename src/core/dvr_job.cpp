@@ -79,7 +79,7 @@ void TDvrJob::SetFlags(std::string flags) {
 
 void TDvrJob::SetStartTime(TDateTime moment) {
     startTime_ = moment;
-    startText_[0] = '\0';
+    startTextSize_ = 0;
     TDvrJobList* list = OwnerList();
     if (list == nullptr) {
         return;
@@ -175,19 +175,27 @@ char* TDvrJob::WriteText(char* out) const {
 
 char* TDvrJob::WriteStartTime(char* out, char decimalSeparator) const {
     static_assert(sizeof(startText_) <= kMaxFloatChars, "the line's room for a number holds it");
-    char* end = nullptr;
-    if (startText_[0] != '\0') {
-        // All of it at once (the line has room for any number), then as far as the text goes.
-        std::copy(startText_.begin(), startText_.end(), out);
-        end = out + (std::find(startText_.begin(), startText_.end(), '\0') - startText_.begin());
-    } else {
-        end = WriteFloat(out, startTime_, '.');
-        if (end - out <= std::ssize(startText_)) {
-            std::fill(std::copy(out, end, startText_.begin()), startText_.end(), '\0');
+    if (startTextSize_ == 0) {
+        // Written with a point, which no number text holds otherwise, to find its place.
+        char* const end = WriteFloat(out, startTime_, '.');
+        const auto size = static_cast<std::size_t>(end - out);
+        const auto point = static_cast<std::size_t>(std::find(out, end, '.') - out);
+        if (point < size) {
+            out[point] = decimalSeparator;
         }
+        if (size <= startText_.size()) {
+            std::copy(out, end, startText_.begin());
+            startTextSize_ = static_cast<std::uint8_t>(size);
+            startTextPoint_ = static_cast<std::uint8_t>(point);
+        }
+        return end;
     }
-    std::replace(out, end, '.', decimalSeparator);
-    return end;
+    // All of it at once (the line has room for any number); the separator may have changed.
+    std::copy(startText_.begin(), startText_.end(), out);
+    if (startTextPoint_ < startTextSize_) {
+        out[startTextPoint_] = decimalSeparator;
+    }
+    return out + startTextSize_;
 }
 
 bool TDvrJob::FromText(std::string_view line) {

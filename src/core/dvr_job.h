@@ -45,9 +45,9 @@ class TDvrJob : public TShelfItem {
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
     std::function<void()> OnInvalidate;
-    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
     std::string JobName;
     std::string CaptureScript;  ///< file in the scripts folder; empty = default script
+    std::int32_t Channel = 0;   ///< channel table number; 0 without a tuner program
 
     const std::string& Flags() const { return flags_; }
     /// Tells the list to hand on wake-ups when the 'c' or 'r' position changes.
@@ -95,12 +95,15 @@ class TDvrJob : public TShelfItem {
   private:
     JobListOwner* Owner() const;
 
+    /// The start as the job file had it last: most saves move a single job, so the other
+    /// starts are copied from startText_ (saves run on the UI thread). Its size is 0 until
+    /// then and after every change of the start; the decimal separator's place equals the
+    /// size when there is none. These two bytes sit beside Channel, in room the layout has.
+    mutable std::uint8_t startTextSize_ = 0;
+    mutable std::uint8_t startTextPoint_ = 0;
     std::string flags_;
     std::bitset<kAsciiCount> flagBits_;  ///< the ASCII characters in flags_
     TDateTime startTime_ = 0;
-    /// The start as the job file had it last, with '.' as separator and zeros after a shorter
-    /// text; a zero first until then and after every change of the start. Most saves move a
-    /// single job, so the other starts are copied from here (saves run on the UI thread).
     mutable std::array<char, 16> startText_{};
 
     /// The start for the job-file line, from startText_ when it holds it.
