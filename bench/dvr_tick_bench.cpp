@@ -58,6 +58,14 @@ std::unique_ptr<test::TempDir> ProgramFolderForBench(benchmark::State& state) {
     return dir;
 }
 
+/// The fake capture steps without a note for each second's hard-disk wake-up, which would
+/// otherwise be most of what the fakes do in a year of recordings.
+class BenchCaptureSteps : public test::FakeCaptureSteps {
+  public:
+    using FakeCaptureSteps::FakeCaptureSteps;
+    void HddWakeUp() override {}
+};
+
 /// A recorder on the fake clock and steps, counting down no seconds.
 struct BenchRecorder {
     BenchRecorder(const test::TempDir& dir, TDateTime now) : clock(now) {
@@ -70,7 +78,7 @@ struct BenchRecorder {
     platform::FakeClock clock;
     platform::FakeTimer timer;
     test::StepCalls calls;
-    test::FakeCaptureSteps capture{calls};
+    BenchCaptureSteps capture{calls};
     test::FakePowerSteps power{calls};
     test::FakeWakeUpSteps wakeUp{calls};
     test::FakeAutostartSteps autostart{calls};
@@ -86,11 +94,13 @@ void BM_RecorderYear(benchmark::State& state) {
         BenchRecorder recorder(*dir, yearStart);
         std::vector<std::string>& calls = recorder.calls.calls;
         PlanJobs(recorder.dvr->JobList(), yearStart);
-        calls.reserve(1 << 20);
+        // The fake steps note their calls; cleared often, the list stays in the cache.
+        constexpr std::size_t kCallsKept = 1024;
+        calls.reserve(2 * kCallsKept);
         for (int second = 0; second < 365 * 86400; ++second) {
             recorder.clock.AdvanceSeconds(1);
             recorder.timer.Fire();
-            if (calls.size() > (1u << 19))
+            if (calls.size() > kCallsKept)
                 calls.clear();
         }
         ticks += 365LL * 86400;

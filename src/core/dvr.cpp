@@ -131,9 +131,12 @@ void TDVR::TickJobs() {
 }
 
 bool TDVR::HeadWaits() const {
-    // The same questions, in the same order, as the steps below ask them.
+    // The same questions, in the same order, as the steps below ask them; the clock once.
     const TDvrJob& head = jobs_->Job(0);
-    return !head.HasFlag('d') && Now() < head.StopTime && Now() < head.StartTime();
+    if (head.HasFlag('d'))
+        return false;
+    const TDateTime now = Now();
+    return now < head.StopTime && now < head.StartTime();
 }
 
 void TDVR::RunTickSteps(TickDecision& decision) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/capture_file_name.h"
@@ -9,6 +10,7 @@
 #include "core/job_list_owner.h"
 #include "shell/fields.h"
 #include "shell/format_date_time.h"
+#include "shell/format_settings.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
@@ -77,6 +79,7 @@ void TDvrJob::SetFlags(std::string flags) {
 
 void TDvrJob::SetStartTime(TDateTime moment) {
     startTime_ = moment;
+    startTextSize_ = 0;
     TDvrJobList* list = OwnerList();
     if (list == nullptr) {
         return;
@@ -137,30 +140,62 @@ std::string TDvrJob::ScriptPath() const {
 }
 
 std::string TDvrJob::AsText() const {
-    std::string line;
-    line.reserve(64 + flags_.size() + JobName.size() + CaptureScript.size() + ExtraText.size());
-    AppendText(line);
+    std::string line(TextRoom(), '\0');
+    line.resize(static_cast<std::size_t>(WriteText(line.data()) - line.data()));
     return line;
 }
 
-void TDvrJob::AppendText(std::string& out) const {
-    const std::size_t start = out.size();
-    AppendFloat(out, startTime_);
-    out += ';';
-    AppendFloat(out, StopTime);
-    out += ';';
-    AppendInt(out, Channel);
+std::size_t TDvrJob::TextRoom() const {
+    constexpr std::size_t kSeparators = 6;
+    return 2 * kMaxFloatChars + kMaxIntChars + kSeparators + QuotedFieldRoom(flags_.size()) +
+           QuotedFieldRoom(JobName.size()) + QuotedFieldRoom(CaptureScript.size()) +
+           QuotedFieldRoom(ExtraText.size());
+}
+
+char* TDvrJob::WriteText(char* out) const {
+    const char decimalSeparator = CurrentFormat().DecimalSeparator;
+    out = WriteStartTime(out, decimalSeparator);
+    *out++ = ';';
+    out = WriteFloat(out, StopTime, decimalSeparator);
+    *out++ = ';';
+    out = WriteInt(out, Channel);
+    char* const texts = out;
     for (const std::string* text : {&flags_, &JobName, &CaptureScript, &ExtraText}) {
-        out += ';';
-        AppendQuotedField(out, *text);
+        *out++ = ';';
+        out = WriteQuotedField(out, *text);
     }
-    // A line break inside a text would split the job line in two. Rare: look before replacing.
-    const std::string_view line = std::string_view(out).substr(start);
-    if (line.find('\r') != std::string_view::npos || line.find('\n') != std::string_view::npos) {
-        std::replace_if(
-            out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-            [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // A line break inside a text would split the job line in two. Rare: look before replacing,
+    // in the texts only (one pass over a few short fields).
+    const auto isLineBreak = [](char c) { return c == '\r' || c == '\n'; };
+    if (std::any_of(texts, out, isLineBreak)) {
+        std::replace_if(texts, out, isLineBreak, ' ');
     }
+    return out;
+}
+
+char* TDvrJob::WriteStartTime(char* out, char decimalSeparator) const {
+    static_assert(sizeof(startText_) <= kMaxFloatChars, "the line's room for a number holds it");
+    if (startTextSize_ == 0) {
+        // Written with a point, which no number text holds otherwise, to find its place.
+        char* const end = WriteFloat(out, startTime_, '.');
+        const auto size = static_cast<std::size_t>(end - out);
+        const auto point = static_cast<std::size_t>(std::find(out, end, '.') - out);
+        if (point < size) {
+            out[point] = decimalSeparator;
+        }
+        if (size <= startText_.size()) {
+            std::copy(out, end, startText_.begin());
+            startTextSize_ = static_cast<std::uint8_t>(size);
+            startTextPoint_ = static_cast<std::uint8_t>(point);
+        }
+        return end;
+    }
+    // All of it at once (the line has room for any number); the separator may have changed.
+    std::copy(startText_.begin(), startText_.end(), out);
+    if (startTextPoint_ < startTextSize_) {
+        out[startTextPoint_] = decimalSeparator;
+    }
+    return out + startTextSize_;
 }
 
 bool TDvrJob::FromText(std::string_view line) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,9 +45,9 @@ class TDvrJob : public TShelfItem {
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
     std::function<void()> OnInvalidate;
-    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
     std::string JobName;
     std::string CaptureScript;  ///< file in the scripts folder; empty = default script
+    std::int32_t Channel = 0;   ///< channel table number; 0 without a tuner program
 
     const std::string& Flags() const { return flags_; }
     /// Tells the list to hand on wake-ups when the 'c' or 'r' position changes.
@@ -77,8 +79,11 @@ class TDvrJob : public TShelfItem {
     /// The job-file line: start; stop; channel; flags; name; script; extra text. Line breaks in
     /// the texts are written as blanks: the job must stay one line of the file.
     std::string AsText() const;
-    /// Appends the job-file line to out, without a line end.
-    void AppendText(std::string& out) const;
+    /// The most characters the job-file line takes, without a line end.
+    std::size_t TextRoom() const;
+    /// Writes the job-file line, without a line end, into a text under construction that has
+    /// TextRoom() characters from out on; returns the line's end.
+    char* WriteText(char* out) const;
     /// Reads a job-file line (decimal comma or point). False, and nothing changed, when the
     /// start or the stop is not a number.
     bool FromText(std::string_view line);
@@ -90,9 +95,19 @@ class TDvrJob : public TShelfItem {
   private:
     JobListOwner* Owner() const;
 
+    /// The start as the job file had it last: most saves move a single job, so the other
+    /// starts are copied from startText_ (saves run on the UI thread). Its size is 0 until
+    /// then and after every change of the start; the decimal separator's place equals the
+    /// size when there is none. These two bytes sit beside Channel, in room the layout has.
+    mutable std::uint8_t startTextSize_ = 0;
+    mutable std::uint8_t startTextPoint_ = 0;
     std::string flags_;
     std::bitset<kAsciiCount> flagBits_;  ///< the ASCII characters in flags_
     TDateTime startTime_ = 0;
+    mutable std::array<char, 16> startText_{};
+
+    /// The start for the job-file line, from startText_ when it holds it.
+    char* WriteStartTime(char* out, char decimalSeparator) const;
 };
 
 }  // namespace recolino

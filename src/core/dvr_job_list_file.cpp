@@ -1,7 +1,9 @@
 // The job list's file: joblist.lst, one job line per job in list order, CR LF.
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -83,14 +85,19 @@ void TDvrJobList::SaveJobs() {
     if (fileName_.empty()) {
         return;
     }
-    constexpr std::size_t kTypicalLineBytes = 80;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(Count()) * kTypicalLineBytes);
+    // Room for the longest text the lines can take, then each line written in place.
+    std::size_t room = 0;
     for (int i = 0; i < Count(); ++i) {
-        Job(i).AppendText(text);
-        text += kTextLineEnd;
+        room += Job(i).TextRoom() + kTextLineEnd.size();
     }
-    if (!WriteTextFile(fileName_, text)) {
+    const auto text = std::make_unique_for_overwrite<char[]>(room);
+    char* end = text.get();
+    for (int i = 0; i < Count(); ++i) {
+        end = Job(i).WriteText(end);
+        end = std::copy(kTextLineEnd.begin(), kTextLineEnd.end(), end);
+    }
+    const std::string_view lines(text.get(), static_cast<std::size_t>(end - text.get()));
+    if (!WriteTextFile(fileName_, lines)) {
         LogError(FormatText(
             TL("Dvr.Error.JobFileNotSaved", "Job-Datei %s konnte nicht gespeichert werden."),
             {fileName_}));

@@ -1,22 +1,33 @@
 #include "shell/fields.h"
 
+#include <algorithm>
+
 namespace recolino {
 
-void AppendQuotedField(std::string& line, std::string_view value, char separator) {
-    const bool needsQuotes = value.empty() || value.find(separator) != std::string_view::npos ||
-                             value.find('"') != std::string_view::npos;
+char* WriteQuotedField(char* out, std::string_view value, char separator) {
+    // One pass: the values are short, two searches would cost more than the look itself.
+    const bool needsQuotes =
+        value.empty() || std::any_of(value.begin(), value.end(),
+                                     [separator](char c) { return c == separator || c == '"'; });
     if (!needsQuotes) {
-        line += value;
-        return;
+        return std::copy(value.begin(), value.end(), out);
     }
-    line += '"';
+    *out++ = '"';
     for (const char c : value) {
-        line += c;
+        *out++ = c;
         if (c == '"') {
-            line += '"';
+            *out++ = '"';
         }
     }
-    line += '"';
+    *out++ = '"';
+    return out;
+}
+
+void AppendQuotedField(std::string& line, std::string_view value, char separator) {
+    const std::size_t start = line.size();
+    line.resize(start + QuotedFieldRoom(value.size()));
+    char* const end = WriteQuotedField(line.data() + start, value, separator);
+    line.resize(static_cast<std::size_t>(end - line.data()));
 }
 
 std::string QuoteField(std::string_view value, char separator) {

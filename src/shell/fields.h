@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@ namespace recolino {
 std::string QuoteField(std::string_view value, char separator = ';');
 /// Appends the value as QuoteField writes it, without a separator in front.
 void AppendQuotedField(std::string& line, std::string_view value, char separator = ';');
+/// The most characters a value takes quoted: every one doubled, and the two quotes.
+inline constexpr std::size_t QuotedFieldRoom(std::size_t valueSize) {
+    return 2 * valueSize + 2;
+}
+/// Writes the value as QuoteField does into a line under construction, which has
+/// QuotedFieldRoom from out on, without a separator in front; returns the end.
+char* WriteQuotedField(char* out, std::string_view value, char separator = ';');
 /// All fields of a line; an empty line has no fields.
 std::vector<std::string> SplitFields(std::string_view line, char separator = ';');
 int FieldCount(std::string_view line, char separator = ';');

@@ -1,5 +1,6 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -70,19 +71,24 @@ std::string NormalisedNumber(std::string_view text, char decimalSeparator) {
     return pos == text.size() ? normalised : std::string();
 }
 
+char* WriteText(char* out, std::string_view text) {
+    return std::copy(text.begin(), text.end(), out);
+}
+
 /// Delphi's general format shows exponents as "E-5" / "E15": no plus, no leading zeros.
-void AppendShortExponent(std::string& out, std::string_view text) {
+char* WriteShortExponent(char* out, std::string_view text) {
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos) {
-        out += text;
-        return;
+        return WriteText(out, text);
     }
     const bool negative = text[e + 1] == '-';
     std::size_t digits = e + 2;
     while (digits + 1 < text.size() && text[digits] == '0') {
         ++digits;
     }
-    out.append(text.substr(0, e)).append(negative ? "E-" : "E").append(text.substr(digits));
+    out = WriteText(out, text.substr(0, e));
+    out = WriteText(out, negative ? "E-" : "E");
+    return WriteText(out, text.substr(digits));
 }
 
 __extension__ typedef unsigned __int128 Wide;  // exact products of 53 and 47 bits
@@ -98,67 +104,85 @@ constexpr std::array<std::uint64_t, kFifteenDigits + 1> kPowersOfTen = [] {
     return powers;
 }();
 
+/// Writes the count lowest decimal digits of value, zeros in front, so that they end at end;
+/// two at a time from the right.
+void WriteDigitsBefore(char* end, std::uint64_t value, int count) {
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
+        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
+        "888990919293949596979899";
+    constexpr std::uint64_t kHundred = 100;
+    for (; count >= 2; count -= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % kHundred);
+        value /= kHundred;
+        *--end = kPairs[pair + 1];
+        *--end = kPairs[pair];
+    }
+    if (count == 1) {
+        *--end = static_cast<char>('0' + value % 10);
+    }
+}
+
 /// Writes a value of 1 up to 10^15 with 15 significant digits in fixed form, trailing zeros
 /// dropped, as to_chars' general format does, but straight from the binary value: the value
 /// times 10^(15 - integer digits) rounded to the nearest whole number, in 128-bit integers.
-/// False, and nothing written, for other values, an exact tie or a round-up to 16 digits: the
-/// caller leaves those to to_chars. The job file writes two day numbers per job this way.
-bool AppendFifteenDigitsFast(std::string& out, double value, char decimalSeparator) {
+/// Returns the end of the text; none, and nothing written, for other values, an exact tie or
+/// a round-up to 16 digits: the caller leaves those to to_chars. The job file writes two day
+/// numbers per job this way.
+char* WriteFifteenDigitsFast(char* out, double value, char decimalSeparator) {
     const std::uint64_t limit = kPowersOfTen[kFifteenDigits];
     if (!(value >= 1.0 && value < static_cast<double>(limit))) {
-        return false;
+        return nullptr;
     }
+    auto whole = static_cast<std::uint64_t>(value);  // exact: the value has no more bits
     int integerDigits = 1;
-    while (value >= static_cast<double>(kPowersOfTen[integerDigits])) {
+    while (integerDigits < kFifteenDigits && whole >= kPowersOfTen[integerDigits]) {
         ++integerDigits;
     }
-    // value = mantissa / 2^shift exactly; 3 <= shift <= 52 in this range.
+    // value = mantissa / 2^shift exactly; 3 <= shift <= 52 in this range, so the rounding
+    // works on the low word of the product, and the digits (below 2^50) fit one word too.
     constexpr int kFractionBits = std::numeric_limits<double>::digits - 1;
     constexpr int kExponentBias = 1023;
+    constexpr int kWordBits = 64;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << kFractionBits) - 1)) | (std::uint64_t{1} << kFractionBits);
     const int shift = kExponentBias + kFractionBits - static_cast<int>(bits >> kFractionBits);
     const Wide scaled = static_cast<Wide>(mantissa) * kPowersOfTen[kFifteenDigits - integerDigits];
-    const Wide half = static_cast<Wide>(1) << (shift - 1);
-    const Wide rest = scaled & ((half << 1) - 1);
-    auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    const auto low = static_cast<std::uint64_t>(scaled);
+    const auto high = static_cast<std::uint64_t>(scaled >> kWordBits);
+    std::uint64_t digits = (high << (kWordBits - shift)) | (low >> shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t rest = low & ((half << 1) - 1);
     if (rest == half) {
-        return false;
+        return nullptr;
     }
     if (rest > half) {
         ++digits;
     }
     if (digits >= limit) {
-        return false;
+        return nullptr;
     }
-    // digits >= 10^14: exactly fifteen of them, written two at a time from the right, one
-    // place further right than they end up, so the integer part moves left for the separator.
-    static constexpr char kPairs[] =
-        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243"
-        "4445464748495051525354555657585960616263646566676869707172737475767778798081828384858687"
-        "888990919293949596979899";
-    char text[kFifteenDigits + 1];
-    for (int i = kFifteenDigits; i > 1; i -= 2) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(digits % 100);
-        digits /= 100;
-        text[i - 1] = kPairs[pair];
-        text[i] = kPairs[pair + 1];
+    // digits >= 10^14: exactly fifteen of them. The integer part of the value is exact; what
+    // the digits hold beyond it is the fraction, unless the rounding carried into it.
+    const int fractionDigits = kFifteenDigits - integerDigits;
+    const std::uint64_t unit = kPowersOfTen[fractionDigits];
+    std::uint64_t fraction = digits - whole * unit;
+    if (fraction >= unit) {
+        ++whole;
+        fraction -= unit;
     }
-    text[1] = static_cast<char>('0' + digits);
-    for (int i = 0; i < integerDigits; ++i) {
-        text[i] = text[i + 1];
-    }
-    text[integerDigits] = decimalSeparator;
-    int end = kFifteenDigits + 1;
-    while (text[end - 1] == '0') {
+    WriteDigitsBefore(out + integerDigits, whole, integerDigits);
+    out[integerDigits] = decimalSeparator;
+    char* end = out + kFifteenDigits + 1;
+    WriteDigitsBefore(end, fraction, fractionDigits);
+    while (end[-1] == '0') {
         --end;  // stops at the separator at the latest
     }
-    if (end == integerDigits + 1) {
+    if (end == out + integerDigits + 1) {
         --end;  // a whole number: no separator
     }
-    out.append(text, static_cast<std::size_t>(end));
-    return true;
+    return end;
 }
 
 /// Half away from zero with the small bias that absorbs binary representation errors.
@@ -206,42 +230,35 @@ double StrToFloatDef(std::string_view text, double fallback, char decimalSeparat
 }
 
 std::string FloatToStr(double value, char decimalSeparator) {
-    std::string text;
-    AppendFloat(text, value, decimalSeparator);
-    return text;
+    char text[kMaxFloatChars];
+    return std::string(text, WriteFloat(text, value, decimalSeparator));
 }
 
-void AppendFloat(std::string& out, double value, char decimalSeparator) {
+char* WriteFloat(char* out, double value, char decimalSeparator) {
     if (std::isnan(value)) {
-        out += "NAN";
-        return;
+        return WriteText(out, "NAN");
     }
     if (std::isinf(value)) {
-        out += value < 0 ? "-INF" : "INF";
-        return;
+        return WriteText(out, value < 0 ? "-INF" : "INF");
     }
     if (value == 0) {
-        out += '0';  // also for -0.0
-        return;
+        *out = '0';  // also for -0.0
+        return out + 1;
     }
-    if (AppendFifteenDigitsFast(out, value, decimalSeparator)) {
-        return;
+    if (char* end = WriteFifteenDigitsFast(out, value, decimalSeparator)) {
+        return end;
     }
     char buffer[64];
     const auto [end, error] =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    const std::size_t start = out.size();
-    AppendShortExponent(out, std::string_view(buffer, error == std::errc() ? end : buffer));
-    const std::size_t point = out.find('.', start);
-    if (point != std::string::npos) {
-        out[point] = decimalSeparator;
-    }
+    char* const written =
+        WriteShortExponent(out, std::string_view(buffer, error == std::errc() ? end : buffer));
+    std::replace(out, written, '.', decimalSeparator);
+    return written;
 }
 
-void AppendInt(std::string& out, long long value) {
-    char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, error == std::errc() ? end : buffer);
+char* WriteInt(char* out, long long value) {
+    return std::to_chars(out, out + kMaxIntChars, value).ptr;
 }
 
 std::string IntToStr(long long value) {

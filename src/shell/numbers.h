@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,10 +26,13 @@ double StrToFloatDef(std::string_view text, double fallback = 0.0,
 /// ("38097,8854166667" under German settings; "3" for 3.0).
 std::string FloatToStr(double value, char decimalSeparator = CurrentFormat().DecimalSeparator);
 std::string IntToStr(long long value);
-/// FloatToStr and IntToStr appending to a line under construction.
-void AppendFloat(std::string& out, double value,
-                 char decimalSeparator = CurrentFormat().DecimalSeparator);
-void AppendInt(std::string& out, long long value);
+/// The most characters FloatToStr and IntToStr write.
+inline constexpr std::size_t kMaxFloatChars = 24;
+inline constexpr std::size_t kMaxIntChars = 20;
+/// FloatToStr and IntToStr writing into a line under construction, which has room for the
+/// longest text from out on; they return the text's end.
+char* WriteFloat(char* out, double value, char decimalSeparator = CurrentFormat().DecimalSeparator);
+char* WriteInt(char* out, long long value);
 
 /// |a - b| < 10^-digits.
 bool FloatEqual(double a, double b, int digits);

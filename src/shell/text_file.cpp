@@ -1,6 +1,7 @@
 #include "shell/text_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -156,12 +158,29 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 constexpr std::string_view kTemporaryMark = ".tmp";
 
+/// This process's id, asked of the kernel once rather than at every save; a forked child
+/// asks again.
+pid_t OwnProcessId() {
+    static pid_t id = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { id = ::getpid(); });
+        return ::getpid();
+    }();
+    return id;
+}
+
 /// A name beside the target that no other writer of this process uses at the same time:
 /// "<file>.tmp<pid>_<n>".
 std::string TemporaryNameFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "_" +
-           std::to_string(counter++);
+    constexpr std::size_t kNumberRoom = 16;  // either number has at most 10 digits
+    char suffix[2 * kNumberRoom];
+    char* end = std::to_chars(suffix, suffix + kNumberRoom, OwnProcessId()).ptr;
+    *end++ = '_';
+    end = std::to_chars(end, suffix + sizeof suffix, counter++).ptr;
+    std::string name;
+    name.reserve(path.size() + kTemporaryMark.size() + static_cast<std::size_t>(end - suffix));
+    name.append(path).append(kTemporaryMark).append(suffix, end);
+    return name;
 }
 
 /// The writer's process id of a temporary name made for fileName, or 0 when it is none.
@@ -184,7 +203,7 @@ pid_t TemporaryWriter(std::string_view name, std::string_view fileName) {
 
 /// No process of that id runs any more, so nobody finishes its file.
 bool WriterIsGone(pid_t writer) {
-    return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+    return writer != OwnProcessId() && ::kill(writer, 0) != 0 && errno == ESRCH;
 }
 
 /// Permission bits for a new file: at most owner read-write and read for the rest, narrowed

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ TEST_F(DvrJobTest, JobLineQuotesOnlyWhereNeeded) {
 
 // Written under either number format and read under either, a job comes back as it was.
 TEST_F(DvrJobTest, JobLineRoundTripsAcrossNamesAndDecimalSeparators) {
-    const std::vector<std::string> names = {"Tatort; Teil 2", "Der \"Pate\"", "\"", ";", "",
-                                            "a;\"b\";c",      "Nachrichten"};
+    const std::vector<std::string> names = {
+        "Tatort; Teil 2", "Der \"Pate\"",       "\"", ";", "", "a;\"b\";c",
+        "Nachrichten",    std::string(300, '"')};
     const std::vector<FormatSettings> formats = {FormatSettings::German(),
                                                  FormatSettings::English()};
     for (const std::string& name : names) {
@@ -76,6 +78,34 @@ TEST_F(DvrJobTest, JobLineRoundTripsAcrossNamesAndDecimalSeparators) {
                 ExpectSameJob(read, written);
             }
         }
+    }
+}
+
+// Lines are written again and again with most starts unchanged; each change of the start or
+// of the decimal separator shows in the next line, numbers too long to keep included.
+TEST_F(DvrJobTest, JobLineFollowsEveryChangeOfTheStartAndSeparator) {
+    TDvrJob job;
+    Fill(job, "News");
+    const std::string rest = ";38097,9479166667;3;rcs1;News;\"\";\"\"";
+    struct Case {
+        double start;
+        const char* text;
+    } const cases[] = {
+        {38097.8854166667, "38097,8854166667"},
+        {38098.25, "38098,25"},
+        {-1234.56789012345, "-1234,56789012345"},
+        {2958465.99998843, "2958465,99998843"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        job.SetStartTime(c.start);
+        EXPECT_EQ(job.AsText(), c.text + rest);
+        EXPECT_EQ(job.AsText(), c.text + rest);
+        SetCurrentFormat(FormatSettings::English());
+        std::string english = c.text;
+        std::replace(english.begin(), english.end(), ',', '.');
+        EXPECT_EQ(job.AsText().substr(0, english.size() + 1), english + ";");
+        SetCurrentFormat(FormatSettings::German());
     }
 }
 

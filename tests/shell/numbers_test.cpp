@@ -92,6 +92,11 @@ TEST(NumbersTest, FloatToStrWritesUpToFifteenSignificantDigits) {
         {1e15, '.', "1E15"},
         {1.5e-5, ',', "1,5E-5"},
         {0.0001, '.', "0.0001"},
+        // The longest texts, and the values that are no numbers.
+        {-1.23456789012345e-300, ',', "-1,23456789012345E-300"},
+        {-0.000123456789012345, '.', "-0.000123456789012345"},
+        {std::numeric_limits<double>::quiet_NaN(), ',', "NAN"},
+        {-std::numeric_limits<double>::infinity(), ',', "-INF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
