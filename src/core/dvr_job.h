@@ -3,8 +3,10 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "shell/date_time.h"
 #include "shell/object_shelf.h"
@@ -27,6 +29,29 @@ inline constexpr std::size_t kAsciiCount = 128;
 /// job file: CR and LF become blanks.
 std::string JobNameFromInput(std::string_view name);
 
+/// A callback without arguments that takes the room of one pointer while it is unset, as it is
+/// for nearly every job of a long list; a std::function takes four.
+class JobCallback {
+  public:
+    JobCallback() = default;
+    template <class Function>
+    requires std::is_invocable_v<Function&> &&
+        (!std::is_same_v<std::remove_cvref_t<Function>, JobCallback>)JobCallback&
+        operator=(Function&& function) {
+        function_ = std::make_unique<std::function<void()>>(std::forward<Function>(function));
+        return *this;
+    }
+    JobCallback& operator=(std::nullptr_t) {
+        function_.reset();
+        return *this;
+    }
+    explicit operator bool() const { return function_ != nullptr && *function_; }
+    void operator()() const { (*function_)(); }
+
+  private:
+    std::unique_ptr<std::function<void()>> function_;
+};
+
 /// One planned capture. Flag letters: r reactivate, b reboot into the recording system,
 /// a secondary system, c BIOS alarm, u guide update only, s shut down afterwards, d done,
 /// q quick (no count-down), A..J made by filter 1..10, digit = repetition kind.
@@ -36,14 +61,15 @@ class TDvrJob : public TShelfItem {
     /// Calls OnInvalidate first, then leaves the list.
     ~TDvrJob() override;
 
+    // Channel first: it fills the room the shelf item leaves after its last field.
+    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
     /// Capture stop, assigned directly. A listed job's list learns of a new stop through the
     /// SetStartTime made together with it (the start may stay the same).
     TDateTime StopTime = 0;
     std::string ExtraText;  ///< seventh job-line field: read, kept and written back
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
-    std::function<void()> OnInvalidate;
-    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
+    JobCallback OnInvalidate;
     std::string JobName;
     std::string CaptureScript;  ///< file in the scripts folder; empty = default script
 
