@@ -44,17 +44,27 @@ std::string_view FieldReader::Next() {
 std::string_view FieldReader::NextWithQuotes(std::size_t start, std::size_t pos) {
     buffer_.assign(line_.substr(start, pos - start));
     bool quoted = false;
-    for (; pos < line_.size(); ++pos) {
+    while (pos < line_.size()) {
         const char c = line_[pos];
-        if (c == '"' && quoted && pos + 1 < line_.size() && line_[pos + 1] == '"') {
-            buffer_ += '"';  // a doubled quote inside a quoted stretch
-            ++pos;
-        } else if (c == '"') {
-            quoted = !quoted;
+        if (c == '"') {
+            const bool doubled = quoted && pos + 1 < line_.size() && line_[pos + 1] == '"';
+            if (doubled) {
+                buffer_ += '"';  // a doubled quote inside a quoted stretch
+            } else {
+                quoted = !quoted;
+            }
+            pos += doubled ? 2 : 1;
         } else if (c == separator_ && !quoted) {
             break;
         } else {
-            buffer_ += c;
+            // Up to the next quote, or separator outside quotes, in one piece.
+            std::size_t end = pos + 1;
+            while (end < line_.size() && line_[end] != '"' &&
+                   (quoted || line_[end] != separator_)) {
+                ++end;
+            }
+            buffer_.append(line_, pos, end - pos);
+            pos = end;
         }
     }
     MoveBehind(pos);

@@ -72,7 +72,18 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
     return length;
 }
 
+bool IsAscii(std::string_view bytes) {
+    unsigned char seen = 0;  // no early exit: the compiler checks many bytes at once
+    for (const char c : bytes) {
+        seen |= static_cast<unsigned char>(c);
+    }
+    return seen < 0x80;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) {
+        return true;  // most lines
+    }
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t length = Utf8SequenceLength(bytes, pos);
         if (length == 0) {
