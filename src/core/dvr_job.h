@@ -29,15 +29,19 @@ inline constexpr std::size_t kAsciiCount = 128;
 /// job file: CR and LF become blanks.
 std::string JobNameFromInput(std::string_view name);
 
+class JobCallback;
+/// What a JobCallback takes: anything callable without arguments, except another one.
+template <class Function>
+concept JobCallbackFunction =
+    std::is_invocable_v<Function&> && !std::is_same_v<std::remove_cvref_t<Function>, JobCallback>;
+
 /// A callback without arguments that takes the room of one pointer while it is unset, as it is
 /// for nearly every job of a long list; a std::function takes four.
 class JobCallback {
   public:
     JobCallback() = default;
-    template <class Function>
-    requires std::is_invocable_v<Function&> &&
-        (!std::is_same_v<std::remove_cvref_t<Function>, JobCallback>)JobCallback&
-        operator=(Function&& function) {
+    template <JobCallbackFunction Function>
+    JobCallback& operator=(Function&& function) {
         function_ = std::make_unique<std::function<void()>>(std::forward<Function>(function));
         return *this;
     }
