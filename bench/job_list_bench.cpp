@@ -1,8 +1,11 @@
 // Job list speed: reading and writing a job file of 10,000 jobs, reading one of 10,000 bad
 // lines (each reported in the program and error logs), and adding 1,000 jobs one by one, each
-// through the collision check and the re-sort.
+// through the collision check and the re-sort. The load also tells the heap a loaded list
+// holds per job (glibc's count of bytes in use); the program's first load costs more than
+// these warm repeats, as its heap pages are new.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -63,8 +66,17 @@ class JobFile {
         (std::filesystem::temp_directory_path() / "recolino-bench-joblist.lst").string();
 };
 
+/// Heap bytes in use for each job of a list loaded from the file.
+double HeapBytesPerJob(const std::string& path) {
+    const std::size_t before = mallinfo2().uordblks;
+    const TDvrJobList list(nullptr, true, path);
+    return static_cast<double>(mallinfo2().uordblks - before) / list.Count();
+}
+
 void BM_LoadJobFile(benchmark::State& state) {
     const JobFile file(10000);
+    state.counters["heap_bytes_per_job"] = HeapBytesPerJob(file.Path());
+    state.counters["job_object_bytes"] = sizeof(TDvrJob);
     for (auto _ : state) {
         auto list = std::make_unique<TDvrJobList>(nullptr, true, file.Path());
         benchmark::DoNotOptimize(list->Count());

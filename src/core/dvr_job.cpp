@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <vector>
 
 #include "core/capture_file_name.h"
 #include "core/dvr_job_list.h"
@@ -34,10 +32,6 @@ bool ReadMoment(std::string_view text, TDateTime& moment) {
 /// Flags of plain ASCII are kept as bits as well: the recorder asks for them at every tick.
 bool IsBitFlag(char c) {
     return static_cast<unsigned char>(c) < kAsciiCount;
-}
-
-std::string FieldAt(const std::vector<std::string>& fields, std::size_t n) {
-    return n <= fields.size() ? fields[n - 1] : std::string();
 }
 
 /// Short week-day name, date and long time: "Di., 20.04.2004 20:15:00".
@@ -199,19 +193,20 @@ char* TDvrJob::WriteStartTime(char* out, char decimalSeparator) const {
 }
 
 bool TDvrJob::FromText(std::string_view line) {
-    const std::vector<std::string> fields = SplitFields(line);
+    // Field by field: each text is used before the reader moves on.
+    FieldReader fields(line);
     TDateTime start = 0;
     TDateTime stop = 0;
-    if (!ReadMoment(FieldAt(fields, 1), start) || !ReadMoment(FieldAt(fields, 2), stop)) {
+    if (!ReadMoment(fields.Next(), start) || !ReadMoment(fields.Next(), stop)) {
         return false;
     }
     SetStartTime(start);
     StopTime = stop;
-    Channel = StrToIntDef(FieldAt(fields, 3));
-    SetFlags(FieldAt(fields, 4));
-    JobName = FieldAt(fields, 5);
-    CaptureScript = FieldAt(fields, 6);
-    ExtraText = FieldAt(fields, 7);
+    Channel = StrToIntDef(fields.Next());
+    SetFlags(std::string(fields.Next()));
+    JobName = fields.Next();
+    CaptureScript = fields.Next();
+    ExtraText = fields.Next();
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "shell/date_time.h"
 #include "shell/object_shelf.h"
@@ -29,6 +31,33 @@ inline constexpr std::size_t kAsciiCount = 128;
 /// job file: CR and LF become blanks.
 std::string JobNameFromInput(std::string_view name);
 
+class JobCallback;
+/// What a JobCallback takes: anything callable without arguments, except another one.
+template <class Function>
+concept JobCallbackFunction =
+    std::is_invocable_v<Function&> && !std::is_same_v<std::remove_cvref_t<Function>, JobCallback>;
+
+/// A callback without arguments that takes the room of one pointer while it is unset, as it is
+/// for nearly every job of a long list; a std::function takes four.
+class JobCallback {
+  public:
+    JobCallback() = default;
+    template <JobCallbackFunction Function>
+    JobCallback& operator=(Function&& function) {
+        function_ = std::make_unique<std::function<void()>>(std::forward<Function>(function));
+        return *this;
+    }
+    JobCallback& operator=(std::nullptr_t) {
+        function_.reset();
+        return *this;
+    }
+    explicit operator bool() const { return function_ != nullptr && *function_; }
+    void operator()() const { (*function_)(); }
+
+  private:
+    std::unique_ptr<std::function<void()>> function_;
+};
+
 /// One planned capture. Flag letters: r reactivate, b reboot into the recording system,
 /// a secondary system, c BIOS alarm, u guide update only, s shut down afterwards, d done,
 /// q quick (no count-down), A..J made by filter 1..10, digit = repetition kind.
@@ -38,16 +67,17 @@ class TDvrJob : public TShelfItem {
     /// Calls OnInvalidate first, then leaves the list.
     ~TDvrJob() override;
 
+    // Channel first: it fills the room the shelf item leaves after its last field.
+    std::int32_t Channel = 0;  ///< channel table number; 0 without a tuner program
     /// Capture stop, assigned directly. A listed job's list learns of a new stop through the
     /// SetStartTime made together with it (the start may stay the same).
     TDateTime StopTime = 0;
     std::string ExtraText;  ///< seventh job-line field: read, kept and written back
     /// Called before the job moves to its next occurrence and when it is freed; an editing
     /// dialog sets it for the time of the edit.
-    std::function<void()> OnInvalidate;
+    JobCallback OnInvalidate;
     std::string JobName;
     std::string CaptureScript;  ///< file in the scripts folder; empty = default script
-    std::int32_t Channel = 0;   ///< channel table number; 0 without a tuner program
 
     const std::string& Flags() const { return flags_; }
     /// Tells the list to hand on wake-ups when the 'c' or 'r' position changes.
@@ -98,7 +128,7 @@ class TDvrJob : public TShelfItem {
     /// The start as the job file had it last: most saves move a single job, so the other
     /// starts are copied from startText_ (saves run on the UI thread). Its size is 0 until
     /// then and after every change of the start; the decimal separator's place equals the
-    /// size when there is none. These two bytes sit beside Channel, in room the layout has.
+    /// size when there is none.
     mutable std::uint8_t startTextSize_ = 0;
     mutable std::uint8_t startTextPoint_ = 0;
     std::string flags_;

@@ -111,7 +111,7 @@ class TDvrJobList : public TObjectShelf {
     enum class Change { Moved, NewJob };
     void StoreChange(Change change = Change::Moved);
     void LoadJobs();
-    void LoadJobLine(const std::string& line);
+    void LoadJobLine(std::string_view line);
     void KeepIgnoredFile(const std::string& firstLine) const;
     void QuickSort(int left, int right);
     /// Where a job starting then goes in the sorted list: behind every job starting no later.

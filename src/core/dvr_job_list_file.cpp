@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "core/dvr_job_list.h"
 #include "shell/dvr_log.h"
@@ -29,30 +29,33 @@ void TDvrJobList::LoadJobs() {
     if (fileName_.empty() || !FileExists(fileName_)) {
         return;  // created by the first save
     }
-    const auto lines = ReadTextLines(fileName_);
-    if (!lines) {
+    // Line by line from the file's bytes: a list of ten thousand jobs leaves no line copies
+    // behind in the heap.
+    TextLineReader lines(fileName_);
+    if (!lines.Ok()) {
         LogError(
             FormatText(TL("Dvr.Error.JobFileNotRead", "Job-Datei %s konnte nicht gelesen werden."),
                        {fileName_}));
         return;
     }
-    if (lines->empty()) {
+    const std::optional<std::string_view> first = lines.Next();
+    if (!first) {
         return;
     }
-    if (FieldCount(lines->front()) < kMinFirstLineFields) {
-        KeepIgnoredFile(lines->front());
+    if (FieldCount(*first) < kMinFirstLineFields) {
+        KeepIgnoredFile(std::string(*first));
         return;
     }
     const ErrorBurst badLines;  // a damaged file may hold thousands
     BeginUpdate();
-    for (const std::string& line : *lines) {
-        LoadJobLine(line);
+    for (std::optional<std::string_view> line = first; line; line = lines.Next()) {
+        LoadJobLine(*line);
     }
     EndUpdate();
 }
 
-void TDvrJobList::LoadJobLine(const std::string& line) {
-    if (Trim(line).empty()) {
+void TDvrJobList::LoadJobLine(std::string_view line) {
+    if (TrimView(line).empty()) {
         return;  // blank lines carry nothing
     }
     auto job = std::make_unique<TDvrJob>();
@@ -60,7 +63,7 @@ void TDvrJobList::LoadJobLine(const std::string& line) {
         // Skipped rather than read as day 0; the log keeps the line for the user.
         LogError(FormatText(
             TL("Dvr.Error.InvalidJobLine", "Ungültige Zeile in der Job-Datei übersprungen: %s"),
-            {line}));
+            {std::string(line)}));
         return;
     }
     job->MoveTo(this, -1);

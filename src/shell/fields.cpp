@@ -36,41 +36,82 @@ std::string QuoteField(std::string_view value, char separator) {
     return quoted;
 }
 
-std::vector<std::string> SplitFields(std::string_view line, char separator) {
-    std::vector<std::string> fields;
-    if (line.empty()) {
-        return fields;
+std::string_view FieldReader::Next() {
+    if (atEnd_) {
+        return {};
     }
-    std::string field;
+    const std::size_t start = pos_;
+    std::size_t pos = start;
+    while (pos < line_.size() && line_[pos] != separator_ && line_[pos] != '"') {
+        ++pos;
+    }
+    if (pos < line_.size() && line_[pos] == '"') {
+        return NextWithQuotes(start, pos);
+    }
+    MoveBehind(pos);
+    return line_.substr(start, pos - start);
+}
+
+std::string_view FieldReader::NextWithQuotes(std::size_t start, std::size_t pos) {
+    buffer_.assign(line_.substr(start, pos - start));
     bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
-            field += '"';  // a doubled quote inside a quoted stretch
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == separator && !quoted) {
-            fields.push_back(std::move(field));
-            field.clear();
+    while (pos < line_.size()) {
+        const char c = line_[pos];
+        if (c == '"') {
+            const bool doubled = quoted && pos + 1 < line_.size() && line_[pos + 1] == '"';
+            if (doubled) {
+                buffer_ += '"';  // a doubled quote inside a quoted stretch
+            } else {
+                quoted = !quoted;
+            }
+            pos += doubled ? 2 : 1;
+        } else if (c == separator_ && !quoted) {
+            break;
         } else {
-            field += c;
+            // Up to the next quote, or separator outside quotes, in one piece.
+            std::size_t end = pos + 1;
+            while (end < line_.size() && line_[end] != '"' &&
+                   (quoted || line_[end] != separator_)) {
+                ++end;
+            }
+            buffer_.append(line_, pos, end - pos);
+            pos = end;
         }
     }
-    fields.push_back(std::move(field));
+    MoveBehind(pos);
+    return buffer_;
+}
+
+void FieldReader::MoveBehind(std::size_t fieldEnd) {
+    atEnd_ = fieldEnd >= line_.size();
+    pos_ = fieldEnd + 1;
+}
+
+std::vector<std::string> SplitFields(std::string_view line, char separator) {
+    std::vector<std::string> fields;
+    for (FieldReader reader(line, separator); !reader.AtEnd();) {
+        fields.emplace_back(reader.Next());
+    }
     return fields;
 }
 
 int FieldCount(std::string_view line, char separator) {
-    return static_cast<int>(SplitFields(line, separator).size());
+    int count = 0;
+    for (FieldReader reader(line, separator); !reader.AtEnd(); reader.Next()) {
+        ++count;
+    }
+    return count;
 }
 
 std::string GetField(std::string_view line, int n, char separator) {
-    std::vector<std::string> fields = SplitFields(line, separator);
-    if (n < 1 || n > static_cast<int>(fields.size())) {
+    if (n < 1) {
         return {};
     }
-    return std::move(fields[static_cast<std::size_t>(n - 1)]);
+    FieldReader reader(line, separator);
+    for (int i = 1; i < n; ++i) {
+        reader.Next();
+    }
+    return std::string(reader.Next());
 }
 
 void SetField(std::string& line, int n, std::string_view value, char separator) {

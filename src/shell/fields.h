@@ -12,6 +12,30 @@ namespace recolino {
 /// Reading is quote-aware anywhere in a field: a double quote opens or closes a quoted stretch,
 /// two double quotes inside one give one, and the separator ends a field only outside quotes.
 
+/// Reads the fields of a line one after another. A field without double quotes is handed out
+/// as a part of the line itself; only a field with quotes is copied, into a buffer of the reader.
+class FieldReader {
+  public:
+    explicit FieldReader(std::string_view line, char separator = ';')
+        : line_(line), separator_(separator), atEnd_(line.empty()) {}
+    /// Every field was read; an empty line has none.
+    bool AtEnd() const { return atEnd_; }
+    /// The next field, or an empty one once all were read (missing fields are empty). The
+    /// text stays valid until the next call and while the line does.
+    std::string_view Next();
+
+  private:
+    /// Reads on from pos, where the field's first double quote stands, into buffer_.
+    std::string_view NextWithQuotes(std::size_t start, std::size_t pos);
+    void MoveBehind(std::size_t fieldEnd);
+
+    std::string_view line_;
+    char separator_;
+    bool atEnd_;
+    std::size_t pos_ = 0;
+    std::string buffer_;
+};
+
 /// The value as it is written in a separated line.
 std::string QuoteField(std::string_view value, char separator = ';');
 /// Appends the value as QuoteField writes it, without a separator in front.

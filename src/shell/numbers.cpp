@@ -47,28 +47,41 @@ void SkipSign(std::string_view text, std::size_t& pos) {
     }
 }
 
+constexpr std::size_t kNoPoint = std::string_view::npos;
+
 /// Checks "[sign] digits [sep digits] [e [sign] digits]" with at least one mantissa digit and
-/// returns the same text with "." as the decimal point, or "" when it is no number.
-std::string NormalisedNumber(std::string_view text, char decimalSeparator) {
-    std::string normalised(text);
+/// gives the position of the decimal separator (or point) in pointAt, kNoPoint without one.
+bool IsDecimalNumber(std::string_view text, char decimalSeparator, std::size_t& pointAt) {
     std::size_t pos = 0;
     SkipSign(text, pos);
     std::size_t digits = SkipDigits(text, pos);
+    pointAt = kNoPoint;
     if (pos < text.size() && (text[pos] == decimalSeparator || text[pos] == '.')) {
-        normalised[pos++] = '.';
+        pointAt = pos++;
         digits += SkipDigits(text, pos);
     }
     if (digits == 0) {
-        return {};
+        return false;
     }
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
         ++pos;
         SkipSign(text, pos);
         if (SkipDigits(text, pos) == 0) {
-            return {};
+            return false;
         }
     }
-    return pos == text.size() ? normalised : std::string();
+    return pos == text.size();
+}
+
+/// Reads a number checked by IsDecimalNumber whose separator is a point, without its "+":
+/// from_chars reads no "+" and ignores the C locale, which a GUI toolkit may have changed.
+bool ParseCheckedNumber(std::string_view text, double& value) {
+    if (text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    return error == std::errc() && end == last;
 }
 
 char* WriteText(char* out, std::string_view text) {
@@ -207,21 +220,33 @@ long long StrToInt64Def(std::string_view text, long long fallback) {
 }
 
 bool TryStrToFloat(std::string_view text, double& result, char decimalSeparator) {
-    const std::string normalised = NormalisedNumber(Trim(text), decimalSeparator);
-    if (normalised.empty()) {
+    text = TrimView(text);
+    std::size_t pointAt = kNoPoint;
+    if (!IsDecimalNumber(text, decimalSeparator, pointAt)) {
         return false;
     }
-    // from_chars reads no "+" and ignores the C locale, which a GUI toolkit may have changed.
-    const std::size_t skip = normalised.front() == '+' ? 1 : 0;
     double value = 0;
-    const char* first = normalised.data() + skip;
-    const char* last = normalised.data() + normalised.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last) {
-        return false;
+    bool parsed = false;
+    if (pointAt == kNoPoint || text[pointAt] == '.') {
+        parsed = ParseCheckedNumber(text, value);
+    } else {
+        // A copy with the point for from_chars; the day numbers of the job file fit the stack.
+        constexpr std::size_t kShortNumber = 32;
+        char shortCopy[kShortNumber];
+        std::string longCopy;
+        char* copy = shortCopy;
+        if (text.size() > kShortNumber) {
+            longCopy.resize(text.size());
+            copy = longCopy.data();
+        }
+        text.copy(copy, text.size());
+        copy[pointAt] = '.';
+        parsed = ParseCheckedNumber(std::string_view(copy, text.size()), value);
     }
-    result = value;
-    return true;
+    if (parsed) {
+        result = value;
+    }
+    return parsed;
 }
 
 double StrToFloatDef(std::string_view text, double fallback, char decimalSeparator) {

@@ -52,26 +52,38 @@ std::string FoldCase(std::string_view text, bool toUpper) {
     return result;
 }
 
-}  // namespace
-
-std::string TrimLeft(std::string_view text) {
+std::string_view TrimLeftView(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size() && IsBlank(text[start])) {
         ++start;
     }
-    return std::string(text.substr(start));
+    return text.substr(start);
 }
 
-std::string TrimRight(std::string_view text) {
+std::string_view TrimRightView(std::string_view text) {
     std::size_t end = text.size();
     while (end > 0 && IsBlank(text[end - 1])) {
         --end;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+std::string TrimLeft(std::string_view text) {
+    return std::string(TrimLeftView(text));
+}
+
+std::string TrimRight(std::string_view text) {
+    return std::string(TrimRightView(text));
 }
 
 std::string Trim(std::string_view text) {
-    return TrimLeft(TrimRight(text));
+    return std::string(TrimView(text));
+}
+
+std::string_view TrimView(std::string_view text) {
+    return TrimLeftView(TrimRightView(text));
 }
 
 std::string ToLower(std::string_view text) {

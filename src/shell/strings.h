@@ -6,9 +6,12 @@
 
 namespace recolino {
 
+/// Blanks are the space and every control character.
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
 std::string TrimRight(std::string_view text);
+/// Trim without a copy: the part of the text between the blanks at its ends.
+std::string_view TrimView(std::string_view text);
 
 /// Case folding for UTF-8 text: ASCII letters and the German umlauts (ÄÖÜ / äöü).
 std::string ToLower(std::string_view text);

@@ -12,8 +12,6 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace recolino {
@@ -76,7 +74,18 @@ std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t pos) {
     return length;
 }
 
+bool IsAscii(std::string_view bytes) {
+    unsigned char seen = 0;  // no early exit: the compiler checks many bytes at once
+    for (const char c : bytes) {
+        seen |= static_cast<unsigned char>(c);
+    }
+    return seen < 0x80;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
+    if (IsAscii(bytes)) {
+        return true;  // most lines
+    }
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t length = Utf8SequenceLength(bytes, pos);
         if (length == 0) {
@@ -97,35 +106,59 @@ std::string FromWindows1252(std::string_view bytes) {
     return text;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            break;
-        }
-        lines.emplace_back(text.substr(start, end - start));
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        start = end + (crLf ? 2 : 1);
+std::size_t LineBreakAt(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] != '\r' && text[pos] != '\n') {
+        ++pos;
     }
-    return lines;
+    return pos;
 }
 
+/// The line itself when it is UTF-8; otherwise its Windows-1252 reading, made in buffer.
+std::string_view DecodedLine(std::string_view line, std::string& buffer) {
+    if (IsValidUtf8(line)) {
+        return line;
+    }
+    buffer = FromWindows1252(line);
+    return buffer;
+}
+
+/// Reads to the end of the file; the size is only a hint (files below /proc and /sys tell 0).
+std::optional<std::string> ReadAll(int fd, std::size_t sizeHint) {
+    constexpr std::size_t kMinimumRead = 4096;
+    std::string bytes(std::max(sizeHint + 1, kMinimumRead), '\0');
+    std::size_t used = 0;
+    while (true) {
+        if (used == bytes.size()) {
+            bytes.resize(2 * bytes.size());
+        }
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return bytes;
+}
+
+/// The whole file in one piece; nothing for a folder or a file that cannot be read.
 std::optional<std::string> ReadBytes(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return std::nullopt;  // a folder opens as a stream on Linux but fails on the first read
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) {
+        bytes = ReadAll(fd, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
     }
+    ::close(fd);
     return bytes;
 }
 
@@ -251,34 +284,51 @@ std::string DecodeText(std::string_view bytes) {
     // of every other line into two characters each.
     std::string text;
     text.reserve(bytes.size());
+    std::string buffer;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        const std::string_view line = bytes.substr(start, end - start);
-        text += IsValidUtf8(line) ? std::string(line) : FromWindows1252(line);
+        const std::size_t end = LineBreakAt(bytes, start);
+        text += DecodedLine(bytes.substr(start, end - start), buffer);
         start = std::min(bytes.find_first_not_of("\r\n", end), bytes.size());
         text.append(bytes.substr(end, start - end));
     }
     return text;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-    const std::optional<std::string> bytes = ReadBytes(path);
-    if (!bytes) {
+TextLineReader::TextLineReader(const std::string& path) : bytes_(ReadBytes(path)) {
+    if (bytes_ && std::string_view(*bytes_).starts_with(kUtf8Bom)) {
+        pos_ = kUtf8Bom.size();
+    }
+}
+
+std::optional<std::string_view> TextLineReader::Next() {
+    if (!bytes_ || pos_ >= bytes_->size()) {
         return std::nullopt;
     }
-    return SplitLines(DecodeText(*bytes));
+    const std::string_view text(*bytes_);
+    const std::size_t end = LineBreakAt(text, pos_);
+    const std::string_view line = text.substr(pos_, end - pos_);
+    const bool crLf = end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    pos_ = end + (crLf ? 2 : 1);
+    return DecodedLine(line, decoded_);
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
+    TextLineReader reader(path);
+    if (!reader.Ok()) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    while (const std::optional<std::string_view> line = reader.Next()) {
+        lines.emplace_back(*line);
+    }
+    return lines;
 }
 
 std::optional<std::string> ReadFirstLine(const std::string& path) {
-    std::optional<std::vector<std::string>> lines = ReadTextLines(path);
-    if (!lines || lines->empty()) {
-        return std::nullopt;
-    }
-    return std::move(lines->front());
+    TextLineReader reader(path);
+    const std::optional<std::string_view> line = reader.Next();
+    return line ? std::optional<std::string>(*line) : std::nullopt;
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines, FileSync sync) {

@@ -14,6 +14,22 @@ namespace recolino {
 
 /// Bytes to UTF-8 text (Windows-1252 fallback per line).
 std::string DecodeText(std::string_view bytes);
+/// The lines of a file, read at once but decoded one by one as they are asked for: no copy of
+/// the whole text and no string per line, for files of thousands of lines.
+class TextLineReader {
+  public:
+    /// Reads the file; Ok() tells whether it could be read.
+    explicit TextLineReader(const std::string& path);
+    bool Ok() const { return bytes_.has_value(); }
+    /// The next line without its end, or nothing after the last one. The text stays valid
+    /// until the next call.
+    std::optional<std::string_view> Next();
+
+  private:
+    std::optional<std::string> bytes_;
+    std::size_t pos_ = 0;
+    std::string decoded_;  ///< the current line when it had to be read as Windows-1252
+};
 /// The lines of a file, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 /// The first line of a file, or nothing when it cannot be read or is empty.

@@ -330,6 +330,25 @@ TEST_F(DvrJobListTest, BadLinesAreSkippedAndTheRestLoadsSorted) {
     EXPECT_THAT(errors[2], HasSubstr("Winzig"));
 }
 
+// Lines are decoded one by one as they are read; a name in Windows-1252 on the first line
+// (behind a UTF-8 mark) must survive the look at its field count.
+TEST_F(DvrJobListTest, AJobFileWithAMarkMixedEncodingsAndLineEndsLoadsEveryJob) {
+    test::WriteBytes(file,
+                     "\xEF\xBB\xBF"
+                     "38097,9;38097,95;2;1;K\xF6ln;\"\";\"\"\r\n"
+                     "38097,8;38097,85;1;1;M\xC3\xBC"
+                     "nchen\n\r"
+                     "38097,7;38097,75;3;1;Stra\xDF"
+                     "e\r"
+                     "gestern;x;1;1;S\xFC"
+                     "d\r\n");
+    auto list = MakeList(file);
+    EXPECT_THAT(Names(*list), ElementsAre("Straße", "München", "Köln"));
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("gestern;x;1;1;Süd"));
+}
+
 TEST_F(DvrJobListTest, FileWithAShortFirstLineIsIgnoredButKept) {
     const std::string content =
         "38097,8;38097,85;1;1\r\n38097,9;38097,95;2;1;Zweiter;\"\";\"\"\r\n";

@@ -73,6 +73,28 @@ TEST(NumbersTest, FloatsAcceptTheGivenSeparatorAndThePoint) {
     }
 }
 
+TEST(NumbersTest, LongNumbersAreReadWhole) {
+    const std::string zeros(40, '0');
+    struct Case {
+        std::string text;
+        char separator;
+        bool valid;
+        double value;
+    } const cases[] = {
+        {"0," + zeros + "1", ',', true, 1e-41},
+        {"+12345678901234567890123456789012345,25 ", ',', true,
+         12345678901234567890123456789012345.25},
+        {"-0." + zeros + "25", ',', true, -2.5e-41},
+        {"0," + zeros + "1x", ',', false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        double result = -99;
+        EXPECT_EQ(TryStrToFloat(c.text, result, c.separator), c.valid);
+        EXPECT_EQ(result, c.valid ? c.value : -99);
+    }
+}
+
 TEST(NumbersTest, FloatToStrWritesUpToFifteenSignificantDigits) {
     struct Case {
         double value;

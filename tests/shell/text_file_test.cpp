@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "shell/paths.h"
 #include "support/temp_dir.h"
 
@@ -79,6 +81,53 @@ TEST(TextFileTest, EachLineIsDecodedOnItsOwn) {
                          "en\r\n\r\nM\xC3\xBC"
                          "nchen\nK\xF6ln"),
               "Größe\r\nSchließen\r\n\r\nMünchen\nKöln");
+}
+
+TEST(TextFileTest, LinesReadFromAFileAreSplitAndDecodedOneByOne) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+    } const cases[] = {
+        {"mark, mixed encodings and line ends",
+         "\xEF\xBB\xBF"
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\r\nSchlie\xDF"
+         "en\nK\xF6ln\r\r\nM\xC3\xBC"
+         "nchen",
+         {"Größe", "Schließen", "Köln", "", "München"}},
+        {"a Windows line right after the mark", "\xEF\xBB\xBF\xC4pfel\r\n", {"Äpfel"}},
+        {"two Windows lines in a row", "\xE4\n\xF6\n", {"ä", "ö"}},
+        {"only the mark", "\xEF\xBB\xBF", {}},
+        {"the mark and an empty line", "\xEF\xBB\xBF\r\n", {""}},
+        {"a CR at the end", "a\r", {"a"}},
+    };
+    test::TempDir dir;
+    const std::string path = dir.File("joblist.lst");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(path, c.bytes);
+        EXPECT_EQ(ReadTextLines(path), c.lines);
+        EXPECT_EQ(ReadFirstLine(path),
+                  c.lines.empty() ? std::nullopt : std::optional<std::string>(c.lines.front()));
+    }
+}
+
+// Files below /proc and /sys tell a size of 0, as a pipe does.
+TEST(TextFileTest, AFileThatDoesNotTellItsSizeIsReadWhole) {
+    test::TempDir dir;
+    const std::string path = dir.File("pipe");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Lines expected;
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i) {
+        expected.push_back("Zeile " + std::to_string(i));
+        bytes += expected.back() + "\r\n";
+    }
+    std::thread writer([&] { test::WriteBytes(path, bytes); });
+    const auto lines = ReadTextLines(path);
+    writer.join();
+    EXPECT_EQ(lines, expected);
 }
 
 TEST(TextFileTest, FirstLine) {
