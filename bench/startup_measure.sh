@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Start-up cost of the recorder beside a bare Qt tray program (bench/tray_baseline), run by hand:
 #   bench/startup_measure.sh BUILD_DIR [offscreen|xvfb]
-# BUILD_DIR holds src/recolino and bench/tray_baseline (a Release build). Each case gets a fresh
-# program folder; the program counts as idle once it has used no CPU for half a second.
-# Reported per case: wall and CPU time until idle, resident memory when idle, and for the
-# missed jobs the time until the job file has lost them. CPU time is the figure to trust on a
-# busy machine.
+# BUILD_DIR holds src/recolino, bench/tray_baseline and bench/libstartup_probe.so (a Release
+# build). Each case gets a fresh program folder and runs RUNS times (default 5); the medians
+# are reported. The preloaded probe reports, from inside the program, the time from launch until
+# the event loop has gone idle and the CPU used until then; from outside the script reads the
+# resident memory once the program has used no CPU for half a second, and for the missed jobs
+# the time until the job file has lost them. CPU time is the figure to trust on a busy machine.
 set -euo pipefail
 build=${1:?build folder}
 display=${2:-offscreen}
 recorder=$build/src/recolino
 baseline=$build/bench/tray_baseline
+probe=$build/bench/libstartup_probe.so
+runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -33,7 +36,8 @@ bad_lines() {  # count
 }
 today=$(( $(date +%s) / 86400 + 25569 ))
 
-# Starts a program, waits until it is idle and prints "<wall ms> <cpu ms> <rss MB> <extra>".
+# Starts a program, waits until it is idle and prints
+# "<ms to idle event loop> <CPU ms until then> <RSS MB> <job file cleaned after ms>".
 # With a file to watch, also waits until it has at most the given number of lines.
 measure() {  # home watch_file max_lines program...
     local home=$1 watch=$2 lines=$3
@@ -41,17 +45,20 @@ measure() {  # home watch_file max_lines program...
     local start cleaned=- quiet=0 last=-1 cpu pid
     # A runtime folder of its own: no other running copy is found and handed the start.
     mkdir -p -m 700 "$home/run"
+    rm -f "$home/probe"
     local platform=offscreen
     [ "$display" = offscreen ] || platform=xcb
     start=$(now_ms)
-    QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$home/run RECOLINO_HOME=$home "$@" >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$home/run RECOLINO_HOME=$home \
+        LD_PRELOAD=$probe STARTUP_PROBE_OUT=$home/probe STARTUP_PROBE_LAUNCH_NS=$(date +%s%N) \
+        "$@" >/dev/null 2>&1 &
     pid=$!
-    local idle_at=$start
-    while [ $quiet -lt 5 ] || { [ -n "$watch" ] && [ "$cleaned" = - ]; }; do
+    while [ $quiet -lt 5 ] || [ ! -s "$home/probe" ] ||
+        { [ -n "$watch" ] && [ "$cleaned" = - ]; }; do
         sleep 0.1
         kill -0 "$pid" 2>/dev/null || { echo "exited early"; return 1; }
         cpu=$(cpu_ticks "$pid")
-        if [ "$cpu" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; idle_at=$(now_ms); fi
+        if [ "$cpu" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
         last=$cpu
         if [ -n "$watch" ] && [ "$cleaned" = - ] && [ -f "$watch" ] &&
             [ "$(wc -l <"$watch")" -le "$lines" ]; then
@@ -59,24 +66,47 @@ measure() {  # home watch_file max_lines program...
         fi
         [ $(( $(now_ms) - start )) -lt 120000 ] || { echo "timeout"; break; }
     done
-    echo "$((idle_at - start)) $((cpu * 1000 / ticks_per_second)) $(rss_mb "$pid") $cleaned"
+    echo "$(cat "$home/probe") $(rss_mb "$pid") $cleaned"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-run_case() {  # name job_file_maker...
-    local name=$1 home=$work/$1
+# The median of each column over the runs of a case.
+medians() {
+    awk '{ for (i = 1; i <= NF; i++) v[i, NR] = $i; n = NF }
+         END { for (i = 1; i <= n; i++) {
+                   m = 0
+                   for (r = 1; r <= NR; r++) a[r] = v[i, r]
+                   for (r = 1; r <= NR; r++) for (q = r + 1; q <= NR; q++)
+                       if (a[q] + 0 < a[r] + 0) { t = a[r]; a[r] = a[q]; a[q] = t }
+                   printf "%s%s", a[int((NR + 1) / 2)], (i < n ? " " : "\n") } }'
+}
+
+repeat() {  # home watch_file max_lines job_file_maker... -- program
+    local home=$1 watch=$2 lines=$3 run
+    shift 3
+    local maker=()
+    while [ "$1" != -- ]; do maker+=("$1"); shift; done
     shift
-    mkdir -p "$home"
-    [ $# -eq 0 ] || "$@" >"$home/joblist.lst"
-    local watch="" lines=0
+    for run in $(seq "$runs"); do
+        rm -rf "$home"
+        mkdir -p "$home"
+        [ ${#maker[@]} -eq 0 ] || "${maker[@]}" >"$home/joblist.lst"
+        measure "$home" "$watch" "$lines" "$@"
+    done | medians
+}
+
+run_case() {  # name job_file_maker...
+    local name=$1 home=$work/$1 watch="" lines=0
+    shift
     [ "$name" != missed_1000 ] || watch=$home/joblist.lst
-    printf '%-16s %s\n' "$name" "$(measure "$home" "$watch" "$lines" "$recorder")"
+    printf '%-16s %s\n' "$name" "$(repeat "$home" "$watch" "$lines" "$@" -- "$recorder")"
 }
 
 run_all() {
-    echo "display: $display; columns: idle after ms, CPU ms, RSS MB, job file cleaned after ms"
-    printf '%-16s %s\n' baseline "$(measure "$work" "" 0 "$baseline")"
+    echo "display: $display; medians of $runs runs; columns: ms from launch to idle event loop," \
+        "CPU ms until then, RSS MB when idle, job file cleaned after ms"
+    printf '%-16s %s\n' baseline "$(repeat "$work/baseline" "" 0 -- "$baseline")"
     run_case jobs_0
     run_case jobs_10000 jobs 10000 $((today + 1)) 60
     run_case missed_1000 jobs 1000 $((today - 30)) 40

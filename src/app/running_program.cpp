@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -60,6 +61,9 @@ int RunningProgram::Run() {
     ConnectEnding();
     window_->CreateEvent();
     window_->show();
+    // The first tick need not wait a second: jobs missed while the PC was off leave the job
+    // file as soon as the window is up.
+    QTimer::singleShot(0, window_.get(), [this] { window_->Dvr().Tick(); });
     const int exitCode = QApplication::exec();
     CloseDown();
     return exitCode;

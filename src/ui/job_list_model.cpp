@@ -31,9 +31,7 @@ void JobListModel::Show(const TDvrJobList& jobs, const std::string& dateFormat,
         rows_ = count;
         endRemoveRows();
     }
-    if (rows_ > 0) {
-        emit dataChanged(index(0, 0), index(rows_ - 1, kJobColumnCount - 1), {Qt::DisplayRole});
-    }
+    emit TextsRenewed();
 }
 
 void JobListModel::Forget() {

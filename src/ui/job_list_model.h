@@ -20,7 +20,9 @@ class JobListModel : public QAbstractTableModel {
     explicit JobListModel(QObject* parent = nullptr);
 
     /// Shows the jobs with the date format of the "von" and "bis" columns. Rows are added or
-    /// removed to match the list; the texts of every row are renewed.
+    /// removed to match the list; the texts of every row are renewed, which is told by
+    /// TextsRenewed rather than by a dataChanged over all rows (a tree view walks every row of
+    /// such a range, thousands of them, to find the few it shows).
     void Show(const TDvrJobList& jobs, const std::string& dateFormat, const KindTexts& kindTexts);
     /// No rows and no list: the list is about to go.
     void Forget();
@@ -39,6 +41,8 @@ class JobListModel : public QAbstractTableModel {
   signals:
     /// The user changed a row's name.
     void CaptionEdited(int row, const QString& text);
+    /// Show renewed the texts of every row: a view repaints the rows it shows.
+    void TextsRenewed();
 
   private:
     static bool IsColumnTitle(int section, Qt::Orientation orientation, int role);

@@ -29,6 +29,7 @@ JobListView::JobListView(std::string storedPercentages, QWidget* parent)
     header()->setMinimumSectionSize(kJobListColumnLimits[1].minimum);
     SetColumnWidths({kJobListDesignWidths.begin(), kJobListDesignWidths.end()});
     connect(model_, &JobListModel::CaptionEdited, this, &JobListView::CaptionEdited);
+    connect(model_, &JobListModel::TextsRenewed, viewport(), qOverload<>(&QWidget::update));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &JobListView::SelectionChanged);
 }

@@ -27,6 +27,15 @@ KindTexts DefaultKindTexts() {
     return {"einmalig", "wöchentlich", "täglich, außer WE", "täglich"};
 }
 
+KindTexts TranslatedKindTexts() {
+    // The keys the form translation gives the editor's type list "CB_Type".
+    KindTexts texts = DefaultKindTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = TL("F_EditJob.CB_Type.Items[" + std::to_string(i) + "]", texts[i], "F_EditJob");
+    }
+    return texts;
+}
+
 JobType TypeOf(const TDvrJob& job) {
     const int filter = job.FilterNumber();
     return filter > 0 ? JobType{true, filter} : JobType{false, job.Kind()};

@@ -13,6 +13,9 @@ using KindTexts = std::array<std::string, 4>;
 
 /// The German kind texts, as the editor's type list holds them before translation.
 KindTexts DefaultKindTexts();
+/// The kind texts as the current translation names them in the editor's type list, also while
+/// the editor has not been made.
+KindTexts TranslatedKindTexts();
 
 /// A job's type as the main window groups jobs for "Typ löschen": the filter that made it, or
 /// its repetition kind when the user made it.

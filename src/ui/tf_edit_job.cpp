@@ -76,14 +76,6 @@ void TF_EditJob::CancelEdit() {
     done(platform::mrAbort);
 }
 
-KindTexts TF_EditJob::TypeTexts() const {
-    KindTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = cbType_->itemText(static_cast<int>(i)).toStdString();
-    }
-    return texts;
-}
-
 void TF_EditJob::B_OKClick() {
     const Broadcast* broadcast = guide_ != nullptr ? SelectedBroadcast() : nullptr;
     const JobCheckResult check = CheckJob(

@@ -13,7 +13,6 @@
 #include "ui/bios_alarm_box.h"
 #include "ui/broadcast_source.h"
 #include "ui/edit_job_times.h"
-#include "ui/job_rows.h"
 
 class QCheckBox;
 class QComboBox;
@@ -58,8 +57,6 @@ class TF_EditJob : public QDialog {
 
     /// The programme guide's broadcasts; none hides the guide panel.
     void SetBroadcastSource(BroadcastSource* source) { guide_ = source; }
-    /// The type list's texts (translated), for the main window's "Typ" column.
-    KindTexts TypeTexts() const;
     bool FollowsNow() const { return followsNow_; }
 
     /// Opens the channel dialog; true when it wrote the table.

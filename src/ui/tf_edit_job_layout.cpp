@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "platform/message_dialogs.h"
+#include "ui/job_rows.h"
 #include "ui/tf_edit_job.h"
 #include "ui/widget_factory.h"
 
@@ -84,8 +85,9 @@ QGroupBox* TF_EditJob::CreateJobSettings() {
     SkipTranslation(*cbChannel_);
     bChannelDefinition_ = NewButton("B_ChannelDefinition", "Kanalzuweisung...", group);
     cbType_ = NewListBox("CB_Type", group);
-    cbType_->addItems({QStringLiteral("einmalig"), QStringLiteral("wöchentlich"),
-                       QStringLiteral("täglich, außer WE"), QStringLiteral("täglich")});
+    for (const std::string& kind : DefaultKindTexts()) {
+        cbType_->addItem(QString::fromStdString(kind));
+    }
     chkEpgUpdateOnly_ = NewCheckBox("ChkB_EpgUpdateOnly", "nur EPG-Update", group);
     eJobName_ = new QLineEdit(group);
     eJobName_->setObjectName(QStringLiteral("E_JobName"));

@@ -27,6 +27,7 @@
 #include "ui/form_translation.h"
 #include "ui/guide_broadcasts.h"
 #include "ui/job_list_view.h"
+#include "ui/job_rows.h"
 #include "ui/tf_channel_definition.h"
 #include "ui/tf_edit_job.h"
 #include "ui/tf_rec_view.h"
@@ -55,17 +56,18 @@ QString ProgramTitle() {
 
 TF_Main::TF_Main(MainWindowContext context, std::unique_ptr<TDVR> dvr, QWidget* parent)
     : QMainWindow(parent), context_(std::move(context)), dvr_(std::move(dvr)) {
-    CreateDialogs();
+    guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
     CreateControls();
 }
 
-void TF_Main::CreateDialogs() {
-    // The job editor names the job kinds in the list; the other dialogs are made when used.
-    editJob_ = new TF_EditJob(
-        {*dvr_, context_.settings, CmosProfile(), [this] { MI_TaskPlanerSetupClick(); }}, this);
-    guideBroadcasts_ = std::make_unique<GuideBroadcasts>(*dvr_);
-    editJob_->DefineChannels = [this] { return ChannelDefinition().Execute(); };
-    editJob_->EditScript = [this](std::string& name) { return ScriptEditor().Execute(name); };
+TF_EditJob& TF_Main::EditJob() {
+    return MadeOnFirstUse(editJob_, [this] {
+        auto* editor = new TF_EditJob(
+            {*dvr_, context_.settings, CmosProfile(), [this] { MI_TaskPlanerSetupClick(); }}, this);
+        editor->DefineChannels = [this] { return ChannelDefinition().Execute(); };
+        editor->EditScript = [this](std::string& name) { return ScriptEditor().Execute(name); };
+        return editor;
+    });
 }
 
 TF_ChannelDefinition& TF_Main::ChannelDefinition() {
@@ -230,7 +232,7 @@ void TF_Main::UpdateJobListView() {
     if (!dvr_) {
         return;
     }
-    lvJobList_->ShowJobs(dvr_->JobList(), editJob_->TypeTexts());
+    lvJobList_->ShowJobs(dvr_->JobList(), TranslatedKindTexts());
     UpdateTimeDisplay();
     lvJobList_->NudgeColumns();
 }

@@ -134,8 +134,8 @@ class TF_Main : public QMainWindow {
     void JobsChangedFromOutside();
 
     TDVR& Dvr() { return *dvr_; }
-    TF_EditJob& EditJob() { return *editJob_; }
     /// The dialogs below are made at their first use.
+    TF_EditJob& EditJob();
     TF_ChannelDefinition& ChannelDefinition();
     TF_ScriptEditor& ScriptEditor();
     TF_DVRSetup& DvrSetup();
@@ -178,7 +178,6 @@ class TF_Main : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void CreateDialogs();
     SetupHooks MakeSetupHooks();
     /// The BIOS-alarm boxes' profile check, with the CMOS dialog over this window.
     CmosProfileChoice CmosProfile();

@@ -30,7 +30,7 @@ namespace recolino {
 
 void TF_Main::ConnectGuide() {
     // The guide can come and go with the settings; the editor shows its panel only with one.
-    editJob_->SetBroadcastSource(guideBroadcasts_->Available() ? guideBroadcasts_.get() : nullptr);
+    EditJob().SetBroadcastSource(guideBroadcasts_->Available() ? guideBroadcasts_.get() : nullptr);
 }
 
 void TF_Main::B_NewJobClick() {
@@ -41,7 +41,7 @@ void TF_Main::NewJob() {
     auto job = std::make_unique<TDvrJob>();
     int index = -1;
     ConnectGuide();
-    if (editJob_->Execute(*job, false)) {
+    if (EditJob().Execute(*job, false)) {
         TDvrJobList& jobs = dvr_->JobList();
         index = jobs.Add(job.get());  // -1: it collides, is logged and dropped; saved otherwise
         if (index >= 0) {
@@ -69,7 +69,7 @@ void TF_Main::B_EditJobClick() {
     }
     TDvrJob& job = jobs.Job(row);
     ConnectGuide();
-    if (editJob_->Execute(job, true)) {
+    if (EditJob().Execute(job, true)) {
         jobs.ResolveCollisions(job);  // guide updates in the way move; the editor checked the rest
         jobs.SaveJobs();
         UpdateJobListView();
@@ -101,7 +101,7 @@ void TF_Main::DeleteJobsOfType(int selectedRow) {
     const JobType type = TypeOf(jobs.Job(selectedRow));
     const std::string question =
         FormatText(TL("F_Main.Msg.DelAllJobsOfThisType", "Alle Jobs vom Typ \"%s\" löschen ?"),
-                   {TypeText(type, editJob_->TypeTexts())});
+                   {TypeText(type, TranslatedKindTexts())});
     if (ShowDvrDialog(question, platform::DialogKind::Confirmation,
                       platform::mbYes | platform::mbNo, platform::mbYes, -1,
                       false) != platform::mrYes) {

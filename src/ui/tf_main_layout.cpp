@@ -22,8 +22,8 @@
 #include "shell/main_settings.h"
 #include "ui/form_translation.h"
 #include "ui/job_list_view.h"
+#include "ui/job_rows.h"
 #include "ui/lino_icons.h"
-#include "ui/tf_edit_job.h"
 #include "ui/tf_main.h"
 #include "ui/widget_factory.h"
 
@@ -110,7 +110,7 @@ QWidget* TF_Main::CreateJobPage() {
     tsMain_ = NewPage("TS_Main", this);
     lvJobList_ = new JobListView(context_.settings.LvJobListColumns, tsMain_);
     lvJobList_->OnDateFormatChange = [this] {
-        lvJobList_->ShowJobs(dvr_->JobList(), editJob_->TypeTexts());
+        lvJobList_->ShowJobs(dvr_->JobList(), TranslatedKindTexts());
     };
     bNewJob_ = NewButton("B_NewJob", "Neuer Job...", tsMain_);
     bEditJob_ = NewButton("B_EditJob", "Bearbeiten...", tsMain_);

@@ -142,6 +142,30 @@ TEST_F(MainWindowTest, EditedCaptionRenamesTheJob) {
     EXPECT_EQ(Jobs().Job(0).JobName, "Neu");
 }
 
+TEST_F(MainWindowTest, ARefreshRepaintsTheRowsOnScreen) {
+    Open();
+    AddJob(1, "1", At(20, 0), At(21, 0), "Alt");
+    window->show();
+    window->UpdateJobListView();
+    QCoreApplication::processEvents();
+    // The rows' texts come from the jobs as they are at painting: a refresh must repaint.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    QWidget* rows = Find<QTreeView>("LV_JobList")->viewport();
+    rows->installEventFilter(&counter);
+    Jobs().Job(0).JobName = "Neu";
+    window->UpdateJobListView();
+    QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(RowTexts(0)[0], "Neu");
+    rows->removeEventFilter(&counter);
+}
+
 TEST_F(MainWindowTest, RenamingAndDeletingReachTheJobFileAtOnce) {
     Open();
     AddJob(1, "1", At(20, 0), At(21, 0), "Alt");
@@ -460,12 +484,21 @@ TEST_F(MainWindowTest, DialogsMadeAfterTheStartSpeakTheActiveLanguage) {
     ForceDirectories(ResolvePath("language"));
     test::WriteBytes(ResolvePath("language/english.lng"),
                      ";English\r\n[F_DvrSetup]\r\nF_DvrSetup.Caption=Basic settings\r\n"
-                     "[F_ChannelDefinition]\r\nF_ChannelDefinition.Caption=Channels\r\n");
+                     "[F_ChannelDefinition]\r\nF_ChannelDefinition.Caption=Channels\r\n"
+                     "[F_EditJob]\r\nF_EditJob.CB_Type.Items[1]=weekly\r\n");
     SetLanguageFile("language\\english.lng");
     Open();
+    // The type column names the kinds as the editor will, before the editor exists.
+    AddJob(3, "2", At(20, 15), At(21, 45));
+    window->UpdateJobListView();
+    EXPECT_EQ(RowTexts(0)[4], "weekly");
+    EXPECT_EQ(window->findChildren<TF_EditJob*>().size(), 0U);
     EXPECT_EQ(window->DvrSetup().windowTitle().toStdString(), "Basic settings");
     EXPECT_EQ(window->ChannelDefinition().windowTitle().toStdString(), "Channels");
+    EXPECT_EQ(window->EditJob().findChild<QComboBox*>(QStringLiteral("CB_Type"))->itemText(1),
+              QStringLiteral("weekly"));
     EXPECT_EQ(&window->DvrSetup(), &window->DvrSetup()) << "made once";
+    EXPECT_EQ(&window->EditJob(), &window->EditJob()) << "made once";
     SetLanguageFile("");
 }
 
