@@ -2,24 +2,21 @@
 # Start-up cost of the recorder beside a bare Qt tray program (bench/tray_baseline), run by hand:
 #   bench/startup_measure.sh BUILD_DIR [offscreen|xvfb]
 # BUILD_DIR holds src/recolino, bench/tray_baseline and bench/libstartup_probe.so (a Release
-# build). Each case gets a fresh program folder and runs RUNS times (default 5); the medians
-# are reported. The preloaded probe reports, from inside the program, the time from launch until
-# the event loop has gone idle and the CPU used until then; from outside the script reads the
-# resident memory once the program has used no CPU for half a second, and for the missed jobs
-# the time until the job file has lost them. CPU time is the figure to trust on a busy machine.
+# build). Each case runs RUNS times (default 9) and the medians are reported. The preloaded
+# probe reports, from inside the program, the time until the event loop has gone idle, counted
+# from the launch and from the moment every library is loaded and linked, and the CPU used until
+# then; the script then reads the resident memory and, for the missed jobs, when the job file
+# lost them. CPU time is the figure to trust on a busy machine.
 set -euo pipefail
 build=${1:?build folder}
 display=${2:-offscreen}
 recorder=$build/src/recolino
 baseline=$build/bench/tray_baseline
 probe=$build/bench/libstartup_probe.so
-runs=${RUNS:-5}
+runs=${RUNS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-ticks_per_second=$(getconf CLK_TCK)
-now_ms() { date +%s%3N; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 rss_mb() { awk '/VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 
 # Job lines "start;stop;channel;flags;name;script;extra", day numbers from 30.12.1899.
@@ -36,37 +33,36 @@ bad_lines() {  # count
 }
 today=$(( $(date +%s) / 86400 + 25569 ))
 
-# Starts a program, waits until it is idle and prints
-# "<ms to idle event loop> <CPU ms until then> <RSS MB> <job file cleaned after ms>".
-# With a file to watch, also waits until it has at most the given number of lines.
+# Starts a program, waits until the probe reports it idle and prints "<ms launch to idle>
+# <ms load to idle> <CPU ms until idle> <RSS MB> <job file cleaned after ms>". Nothing else runs
+# meanwhile: the script blocks on the probe's pipe, since even a poll every tenth of a second
+# slows a start of this size measurably. With a file to watch, the last column is the time of
+# its last write once it has at most the given number of lines.
 measure() {  # home watch_file max_lines program...
     local home=$1 watch=$2 lines=$3
     shift 3
-    local start cleaned=- quiet=0 last=-1 cpu pid
     # A runtime folder of its own: no other running copy is found and handed the start.
     mkdir -p -m 700 "$home/run"
     rm -f "$home/probe"
+    mkfifo "$home/probe"
+    exec 3<>"$home/probe"
     local platform=offscreen
     [ "$display" = offscreen ] || platform=xcb
-    start=$(now_ms)
+    local launch
+    launch=$(date +%s%N)
     QT_QPA_PLATFORM=$platform XDG_RUNTIME_DIR=$home/run RECOLINO_HOME=$home \
-        LD_PRELOAD=$probe STARTUP_PROBE_OUT=$home/probe STARTUP_PROBE_LAUNCH_NS=$(date +%s%N) \
+        LD_PRELOAD=$probe STARTUP_PROBE_OUT=$home/probe STARTUP_PROBE_LAUNCH_NS=$launch \
         "$@" >/dev/null 2>&1 &
-    pid=$!
-    while [ $quiet -lt 5 ] || [ ! -s "$home/probe" ] ||
-        { [ -n "$watch" ] && [ "$cleaned" = - ]; }; do
-        sleep 0.1
-        kill -0 "$pid" 2>/dev/null || { echo "exited early"; return 1; }
-        cpu=$(cpu_ticks "$pid")
-        if [ "$cpu" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
-        last=$cpu
-        if [ -n "$watch" ] && [ "$cleaned" = - ] && [ -f "$watch" ] &&
-            [ "$(wc -l <"$watch")" -le "$lines" ]; then
-            cleaned=$(( $(now_ms) - start ))
-        fi
-        [ $(( $(now_ms) - start )) -lt 120000 ] || { echo "timeout"; break; }
-    done
-    echo "$(cat "$home/probe") $(rss_mb "$pid") $cleaned"
+    local pid=$! probed cleaned=-
+    if ! read -r -t 120 -u 3 probed; then
+        echo "no report"
+        probed="- - -"
+    fi
+    exec 3<&-
+    if [ -n "$watch" ] && [ "$(wc -l <"$watch")" -le "$lines" ]; then
+        cleaned=$(( $(stat -c %.3Y "$watch" | tr -d .) - launch / 1000000 ))
+    fi
+    echo "$probed $(rss_mb "$pid") $cleaned"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
@@ -82,15 +78,18 @@ medians() {
                    printf "%s%s", a[int((NR + 1) / 2)], (i < n ? " " : "\n") } }'
 }
 
+# A case's program folder is made once and warmed by one start that is not counted (the first
+# start writes the settings and makes the catalogue); each counted start gets the job file anew.
 repeat() {  # home watch_file max_lines job_file_maker... -- program
     local home=$1 watch=$2 lines=$3 run
     shift 3
     local maker=()
     while [ "$1" != -- ]; do maker+=("$1"); shift; done
     shift
+    rm -rf "$home"
+    mkdir -p "$home"
+    measure "$home" "" 0 "$@" >/dev/null
     for run in $(seq "$runs"); do
-        rm -rf "$home"
-        mkdir -p "$home"
         [ ${#maker[@]} -eq 0 ] || "${maker[@]}" >"$home/joblist.lst"
         measure "$home" "$watch" "$lines" "$@"
     done | medians
@@ -104,8 +103,9 @@ run_case() {  # name job_file_maker...
 }
 
 run_all() {
-    echo "display: $display; medians of $runs runs; columns: ms from launch to idle event loop," \
-        "CPU ms until then, RSS MB when idle, job file cleaned after ms"
+    echo "display: $display; medians of $runs runs; columns: ms to idle event loop from launch," \
+        "ms to idle from libraries loaded, CPU ms until idle, RSS MB when idle," \
+        "job file cleaned after ms"
     printf '%-16s %s\n' baseline "$(repeat "$work/baseline" "" 0 -- "$baseline")"
     run_case jobs_0
     run_case jobs_10000 jobs 10000 $((today + 1)) 60

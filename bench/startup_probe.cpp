@@ -2,10 +2,11 @@
 // gone idle after its start and writes what it cost until then.
 //   LD_PRELOAD=libstartup_probe.so STARTUP_PROBE_OUT=file STARTUP_PROBE_LAUNCH_NS=<date +%s%N>
 // The program counts as idle from the last moment it used CPU before a quiet spell of
-// kQuietMs. The file gets one line: "<ms from launch to idle> <CPU ms until idle>"; without a
-// launch time the first figure counts from when this library was loaded. With
-// STARTUP_PROBE_EXIT=1 the program ends right there, so that an instruction count taken under
-// valgrind --tool=callgrind covers exactly the start.
+// kQuietMs. The file gets one line: "<ms from launch to idle> <ms from load to idle> <CPU ms
+// until idle>", where load is the moment the dynamic linker has loaded and linked every library
+// (it runs this library's initialisers then, before main); without a launch time the first
+// figure is "-". With STARTUP_PROBE_EXIT=1 the program ends right there, so that an
+// instruction count taken under valgrind --tool=callgrind covers exactly the start.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -25,12 +26,7 @@ double Milliseconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-double LaunchMs() {
-    const char* launch = std::getenv("STARTUP_PROBE_LAUNCH_NS");
-    return launch != nullptr ? std::strtod(launch, nullptr) / 1e6 : Milliseconds(CLOCK_REALTIME);
-}
-
-const double launchMs = LaunchMs();
+const double loadMs = Milliseconds(CLOCK_REALTIME);
 
 void Report(double idleAtMs, double cpuMs) {
     const char* path = std::getenv("STARTUP_PROBE_OUT");
@@ -38,7 +34,12 @@ void Report(double idleAtMs, double cpuMs) {
     if (out == nullptr) {
         return;
     }
-    std::fprintf(out, "%.0f %.0f\n", idleAtMs - launchMs, cpuMs);
+    if (const char* launch = std::getenv("STARTUP_PROBE_LAUNCH_NS")) {
+        std::fprintf(out, "%.0f ", idleAtMs - std::strtod(launch, nullptr) / 1e6);
+    } else {
+        std::fprintf(out, "- ");
+    }
+    std::fprintf(out, "%.0f %.0f\n", idleAtMs - loadMs, cpuMs);
     if (out != stderr) {
         std::fclose(out);
     }
