@@ -56,16 +56,18 @@ std::string HelpText(const std::string& executablePath) {
 
 }  // namespace
 
+bool AsksStandardOption(const std::vector<std::string>& argv) {
+    return argv.size() >= 2 && (argv[1] == "--version" || argv[1] == "--help");
+}
+
 std::optional<int> RunStandardOption(const std::vector<std::string>& argv, std::ostream& out) {
-    if (argv.size() < 2) {
+    if (!AsksStandardOption(argv)) {
         return std::nullopt;
     }
     if (argv[1] == "--version") {
         out << "Recolino " << kProgramVersion << '\n';
-    } else if (argv[1] == "--help") {
-        out << HelpText(ExecutablePath(argv[0].c_str())) << '\n';
     } else {
-        return std::nullopt;
+        out << HelpText(ExecutablePath(argv[0].c_str())) << '\n';
     }
     out.flush();
     return kSuccess;

@@ -13,6 +13,8 @@ namespace recolino {
 /// (the program then ends at once: no window, no display, no running copy asked); nothing
 /// otherwise. argv: the process's arguments, program path first.
 std::optional<int> RunStandardOption(const std::vector<std::string>& argv, std::ostream& out);
+/// Whether argv asks for one of those conventions.
+bool AsksStandardOption(const std::vector<std::string>& argv);
 
 /// The switches of an argument text (the command line less the program path) that neither this
 /// program nor Qt knows, in their order. The text after -add, -del and -dde-poke is their

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdlib>
-#include <iostream>
 
+#include "app/console_output.h"
 #include "app/signal_watcher.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
@@ -38,7 +38,7 @@ std::string ParameterInfoText() {
 void ShowParameterInfo(int& argc, char** argv) {
     const std::string text = ParameterInfoText();
     if (!HasDisplay()) {
-        std::cout << text << std::endl;
+        PrintLine(text);
         return;
     }
     QApplication application(argc, argv);
@@ -47,7 +47,7 @@ void ShowParameterInfo(int& argc, char** argv) {
                     QMessageBox::Ok);
     const SignalWatcher closeOnSignal([&box](int) { box.reject(); });
     // Only now, so that whoever reads it can already end the box with a signal.
-    std::cout << text << std::endl;
+    PrintLine(text);
     box.exec();
 }
 

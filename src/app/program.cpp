@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/addon_registration.h"
 #include "app/command_line_conventions.h"
+#include "app/console_output.h"
 #include "app/executable_path.h"
 #include "app/linux_platform.h"
 #include "app/parameter_info.h"
@@ -44,7 +44,7 @@ void ReportFatalStartError(const std::exception& error) {
     const std::string text =
         TL("LogError.StartFailed", "Recolino kann nicht starten:") + " " + error.what();
     LogError(text);
-    std::cerr << text << std::endl;
+    PrintErrorLine(text);
 }
 
 void Uninstall(StartupSession& session, const std::string& executablePath) {

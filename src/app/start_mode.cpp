@@ -1,7 +1,6 @@
 #include "app/start_mode.h"
 
-#include <iostream>
-
+#include "app/console_output.h"
 #include "shell/command_line.h"
 #include "shell/log.h"
 #include "shell/strings.h"
@@ -35,7 +34,7 @@ void ReportFailedHandOver(std::string_view arguments) {
                             "übergeben werden"),
                          {std::string(arguments)});
     LogError(text);
-    std::cerr << text << std::endl;
+    PrintErrorLine(text);
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 
 #include "shell/log.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
+#include "shell/text_file.h"
 #include "shell/translator.h"
 
 namespace recolino {
@@ -15,9 +16,8 @@ namespace recolino {
 namespace {
 
 bool HoldsBinaryBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::find(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(),
-                     '\0') != std::istreambuf_iterator<char>();
+    const std::optional<std::string> bytes = ReadBytes(path);
+    return bytes && bytes->find('\0') != std::string::npos;
 }
 
 /// Text before any section that is neither blank nor a comment: not an ini file.

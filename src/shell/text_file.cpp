@@ -147,7 +147,8 @@ std::optional<std::string> ReadAll(int fd, std::size_t sizeHint) {
     return bytes;
 }
 
-/// The whole file in one piece; nothing for a folder or a file that cannot be read.
+}  // namespace
+
 std::optional<std::string> ReadBytes(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -161,6 +162,8 @@ std::optional<std::string> ReadBytes(const std::string& path) {
     ::close(fd);
     return bytes;
 }
+
+namespace {
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;

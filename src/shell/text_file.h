@@ -30,6 +30,8 @@ class TextLineReader {
     std::size_t pos_ = 0;
     std::string decoded_;  ///< the current line when it had to be read as Windows-1252
 };
+/// The whole file's bytes as they are; nothing for a folder or a file that cannot be read.
+std::optional<std::string> ReadBytes(const std::string& path);
 /// The lines of a file, or nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 /// The first line of a file, or nothing when it cannot be read or is empty.
