@@ -50,11 +50,11 @@ class EpgTest : public ::testing::Test, public test::GuideTestRecorder {
         DbQuery query = db.Query("SELECT Count(*) AS N FROM TvProgram");
         return query.Next() ? static_cast<int>(query.Field("N").AsInteger()) : -1;
     }
-    /// Lets the worker finish its run (the hand-over is counted when it happens).
+    /// Lets the worker finish its run: the hand-over to the UI thread has returned.
     void AwaitEndOfRun(int runs) {
-        for (int i = 0; i < 5000 && dispatcher.posts < runs; ++i)
+        for (int i = 0; i < 5000 && dispatcher.finished < runs; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(dispatcher.posts, runs);
+        ASSERT_EQ(dispatcher.finished, runs);
         for (int i = 0; i < 5000 && guide->IsUpdating(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

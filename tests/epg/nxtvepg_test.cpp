@@ -128,16 +128,16 @@ class NxTvEpgTest : public ::testing::Test, public test::GuideTestRecorder {
 
     /// Runs one update as an update job that has secondsLeft to go, and waits for its end.
     void RunUpdate(int secondsLeft = 100) {
-        const int runs = dispatcher.posts + 1;
+        const int runs = dispatcher.finished + 1;
         dvr->JobList().AddJob(0, "u", "EPG", clock.Now() + secondsLeft * kOneSecond, clock.Now());
         dvr->SetState(DVR_ST_UpdatingEpg);
         guide->StartUpdate();
         AwaitEnd(runs);
     }
     void AwaitEnd(int runs) {
-        for (int i = 0; i < 20000 && (dispatcher.posts < runs || guide->IsUpdating()); ++i)
+        for (int i = 0; i < 20000 && (dispatcher.finished < runs || guide->IsUpdating()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_GE(dispatcher.posts, runs);
+        ASSERT_GE(dispatcher.finished, runs);
     }
     std::vector<test::GuideRow> Rows() { return test::StoredGuideRows(GuideFile()); }
     std::vector<std::string> Titles() {
@@ -250,7 +250,7 @@ TEST_F(NxTvEpgTest, ACancelDuringTheImportDeletesTheWorkFilesABreakBeforeKeepsTh
     MakeGuide(RealPrograms());
     dvr->JobList().AddJob(0, "u", "EPG", clock.Now() + 100 * kOneSecond, clock.Now());
     dvr->SetState(DVR_ST_UpdatingEpg);
-    const int runs = dispatcher.posts + 1;
+    const int runs = dispatcher.finished + 1;
     guide->StartUpdate();
     for (int i = 0; i < 5000 && test::ReadBytes(WorkFile("TvProgram.txt")).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -90,13 +90,13 @@ class TvMovieTest : public ::testing::Test, public test::GuideTestRecorder {
             GuideProgramServices{desktop, desktop, keyboard, clock, children});
     }
     void RunUpdate() {
-        const int runs = dispatcher.posts + 1;
+        const int runs = dispatcher.finished + 1;
         dvr->Settings.PassiveEpgUpdate = passive;
         dvr->SetState(DVR_ST_UpdatingEpg);
         guide->StartUpdate();
-        for (int i = 0; i < 20000 && (dispatcher.posts < runs || guide->IsUpdating()); ++i)
+        for (int i = 0; i < 20000 && (dispatcher.finished < runs || guide->IsUpdating()); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_GE(dispatcher.posts, runs);
+        ASSERT_GE(dispatcher.finished, runs);
     }
     std::vector<std::string> TitlesOf(const TDvrFilter& filter) {
         return test::TitlesOf(*guide, filter);
