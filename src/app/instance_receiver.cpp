@@ -9,6 +9,7 @@ namespace recolino {
 namespace {
 
 constexpr int kDeadlineCheckMilliseconds = 250;
+constexpr int kReachabilityCheckMilliseconds = 2000;
 
 }  // namespace
 
@@ -23,6 +24,10 @@ InstanceReceiver::InstanceReceiver(platform::InstanceChannel& channel, QObject* 
     deadlines_ = new QTimer(this);
     connect(deadlines_, &QTimer::timeout, this, [this] { channel_.ProcessPending(); });
     deadlines_->start(kDeadlineCheckMilliseconds);
+    // A timer runs when the loop is idle: the socket removed from outside is made again then.
+    reachability_ = new QTimer(this);
+    connect(reachability_, &QTimer::timeout, this, [this] { channel_.KeepReachable(); });
+    reachability_->start(kReachabilityCheckMilliseconds);
 }
 
 void InstanceReceiver::Accept(platform::InstanceChannel::Handler handler) {
@@ -34,6 +39,8 @@ void InstanceReceiver::Stop() {
         notifier_->setEnabled(false);
     if (deadlines_ != nullptr)
         deadlines_->stop();
+    if (reachability_ != nullptr)
+        reachability_->stop();
     channel_.SetHandler({});
 }
 

@@ -30,27 +30,29 @@ namespace recolino {
 
 namespace {
 
-/// What the reactivation task's service needs to find the desktop, the running copy and the
-/// program folder.
-constexpr const char* kTaskEnvironment[] = {"DISPLAY",         "WAYLAND_DISPLAY", "XAUTHORITY",
-                                            "XDG_RUNTIME_DIR", "RECOLINO_HOME",   "LANG",
-                                            "LC_ALL",          "LC_TIME",         "LC_MESSAGES"};
+/// What the reactivation task's service needs to find the desktop and the running copy.
+constexpr const char* kTaskEnvironment[] = {
+    "DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_RUNTIME_DIR",
+    "LANG",    "LC_ALL",          "LC_TIME",    "LC_MESSAGES"};
 
-platform::EnvironmentList TaskEnvironment() {
+platform::SystemdWakeTaskConfig WakeTaskConfig(const std::string& executablePath) {
+    return {platform::DefaultUserUnitFolder(), executablePath, WakeTaskEnvironment(),
+            platform::LocalTimeZoneName(std::getenv("TZ"))};
+}
+
+}  // namespace
+
+platform::EnvironmentList WakeTaskEnvironment() {
     platform::EnvironmentList environment;
     for (const char* name : kTaskEnvironment) {
         if (const char* value = std::getenv(name))
             environment.emplace_back(name, value);
     }
+    // However this copy found its folder (a relative RECOLINO_HOME, the executable's folder),
+    // the started one must use the same.
+    environment.emplace_back("RECOLINO_HOME", ProgramFolder());
     return environment;
 }
-
-platform::SystemdWakeTaskConfig WakeTaskConfig(const std::string& executablePath) {
-    return {platform::DefaultUserUnitFolder(), executablePath, TaskEnvironment(),
-            platform::LocalTimeZoneName(std::getenv("TZ"))};
-}
-
-}  // namespace
 
 HelperServices::HelperServices(const std::string& executablePath)
     : helper(runner, HelperPathFor(executablePath)),

@@ -7,8 +7,13 @@
 #include "platform/linux/helper_client.h"
 #include "platform/linux/helper_cmos_ports.h"
 #include "platform/linux/posix_command_runner.h"
+#include "platform/linux/systemd_units.h"
 
 namespace recolino {
+
+/// The variables the wake-up service starts the program with: the desktop's, the locale's and
+/// RECOLINO_HOME naming this program folder.
+platform::EnvironmentList WakeTaskEnvironment();
 
 /// The privileged helper and the CMOS ports behind it: all that -uninstall needs, without a
 /// display.

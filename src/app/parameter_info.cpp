@@ -35,7 +35,7 @@ std::string ParameterInfoText() {
                       "\r\n", "\n");
 }
 
-void ShowParameterInfo(int& argc, char** argv) {
+void ShowParameterInfo(int& argc, char** argv, SignalCatcher& caughtSignals) {
     const std::string text = ParameterInfoText();
     if (!HasDisplay()) {
         PrintLine(text);
@@ -45,7 +45,7 @@ void ShowParameterInfo(int& argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Recolino"));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Recolino"), QString::fromStdString(text),
                     QMessageBox::Ok);
-    const SignalWatcher closeOnSignal([&box](int) { box.reject(); });
+    const SignalWatcher closeOnSignal(caughtSignals, [&box](int) { box.reject(); });
     // Only now, so that whoever reads it can already end the box with a signal.
     PrintLine(text);
     box.exec();

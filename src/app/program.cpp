@@ -12,6 +12,7 @@
 #include "app/linux_platform.h"
 #include "app/parameter_info.h"
 #include "app/running_program.h"
+#include "app/signal_catcher.h"
 #include "app/start_mode.h"
 #include "app/startup_session.h"
 #include "app/uninstall.h"
@@ -37,6 +38,8 @@ platform::UnixInstanceChannelOptions InstanceOptions() {
     platform::UnixInstanceChannelOptions options;
     options.folder = platform::DefaultRuntimeFolder();
     options.baseName = platform::InstanceBaseName(platform::CurrentDisplayName());
+    // Whatever the display: one recorder per program folder.
+    options.folderLockPath = ResolvePath("lino.lock");
     return options;
 }
 
@@ -58,7 +61,7 @@ void Uninstall(StartupSession& session, const std::string& executablePath) {
 }
 
 /// The main window's run, in the Qt application titled "Recolino".
-int RunMainWindow(int& argc, char** argv, StartupSession& session,
+int RunMainWindow(int& argc, char** argv, StartupSession& session, SignalCatcher& caughtSignals,
                   platform::InstanceChannel& channel, const platform::InstanceMessage& message,
                   const std::string& executablePath) {
     QApplication application(argc, argv);
@@ -67,11 +70,12 @@ int RunMainWindow(int& argc, char** argv, StartupSession& session,
     QGuiApplication::setDesktopFileName(QStringLiteral("org.recolino.Recolino"));
     ForceDirectories(ResolvePath("data"));
     ForceDirectories(ResolvePath("scripts"));
-    RunningProgram program(session, channel, message, executablePath);
+    RunningProgram program(session, caughtSignals, channel, message, executablePath);
     return program.Run();
 }
 
-int RunNormal(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
+int RunNormal(int& argc, char** argv, StartupSession& session, SignalCatcher& caughtSignals,
+              const std::string& executablePath) {
     const platform::InstanceMessage message = InstanceMessageFor(session.Argv());
     platform::UnixInstanceChannel channel(InstanceOptions());
     switch (ClaimSingleInstance(channel, message, session.Arguments())) {
@@ -84,19 +88,20 @@ int RunNormal(int& argc, char** argv, StartupSession& session, const std::string
     }
     session.LogStartLine();
     LogUnknownSwitches(session.Arguments());
-    return RunMainWindow(argc, argv, session, channel, message, executablePath);
+    return RunMainWindow(argc, argv, session, caughtSignals, channel, message, executablePath);
 }
 
-int RunMode(int& argc, char** argv, StartupSession& session, const std::string& executablePath) {
+int RunMode(int& argc, char** argv, StartupSession& session, SignalCatcher& caughtSignals,
+            const std::string& executablePath) {
     switch (ChooseStartMode(session.CommandLine())) {
         case StartMode::ParameterInfo:
-            ShowParameterInfo(argc, argv);
+            ShowParameterInfo(argc, argv, caughtSignals);
             break;
         case StartMode::Uninstall:
             Uninstall(session, executablePath);
             break;
         case StartMode::Normal:
-            return RunNormal(argc, argv, session, executablePath);
+            return RunNormal(argc, argv, session, caughtSignals, executablePath);
     }
     session.LogStartLine();
     return 0;
@@ -105,13 +110,16 @@ int RunMode(int& argc, char** argv, StartupSession& session, const std::string& 
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    // Before anything that takes time: a signal during the start then ends the program through
+    // its close-down once the main loop runs, instead of killing it half made.
+    SignalCatcher caughtSignals;
     SetCurrentFormat(FormatSettings::FromEnvironment());
     const std::string executablePath = ExecutablePath(argv[0]);
     SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
     StartupSession session(std::vector<std::string>(argv, argv + argc),
                            DetermineProgramFolder(executablePath));
     try {
-        return RunMode(argc, argv, session, executablePath);
+        return RunMode(argc, argv, session, caughtSignals, executablePath);
     } catch (const std::exception& error) {
         // A channel that cannot be set up, a planted runtime folder: the program does not start.
         ReportFatalStartError(error);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "epg/auto_recording.h"
+#include "shell/paths.h"
 
 namespace recolino {
 
@@ -22,7 +23,8 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       bios_(services_.systemInfo),
       biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock),
       guides_(EpgServices{services_.clock, services_.ui}, services_.guidePrograms),
-      autostart_(services_.autostart, services_.clock, services_.programPath, AutostartSources()),
+      autostart_(services_.autostart, services_.clock, services_.programPath, ProgramFolder(),
+                 AutostartSources(settingsPath)),
       wakeUp_(settings_, biosAlarm_, services_.wakeTasks, autostart_),
       capture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
       power_(settings_, services_.power, services_.bootMenu, autostart_,
@@ -39,13 +41,14 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
 
 RecorderAssembly::~RecorderAssembly() = default;
 
-AutostartEntry::Sources RecorderAssembly::AutostartSources() {
+AutostartEntry::Sources RecorderAssembly::AutostartSources(const std::string& settingsPath) {
     return {[this] { return settings_.AutoStart; },
             [this]() -> std::optional<TDateTime> {
                 if (!wakeUp_.TaskExists())
                     return std::nullopt;
                 return wakeUp_.GetTaskNextRunTime();
-            }};
+            },
+            [settingsPath] { return FileExists(settingsPath); }};
 }
 
 }  // namespace recolino

@@ -83,7 +83,7 @@ class RecorderAssembly {
     TCmosAccess& Cmos() { return cmos_; }
 
   private:
-    AutostartEntry::Sources AutostartSources();
+    AutostartEntry::Sources AutostartSources(const std::string& settingsPath);
 
     PlatformServices services_;
     RecorderSettings settings_;

@@ -23,7 +23,8 @@
 
 namespace recolino {
 
-RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChannel& channel,
+RunningProgram::RunningProgram(StartupSession& session, SignalCatcher& caughtSignals,
+                               platform::InstanceChannel& channel,
                                platform::InstanceMessage ownMessage,
                                const std::string& executablePath)
     : ownMessage_(std::move(ownMessage)),
@@ -34,12 +35,14 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
               window_->MI_ManualClick();
       }),
       attachedDialogs_(dialogs_),
+      heldMessages_(dialogs_),
+      queuedWork_(std::make_unique<QObject>()),
       assembly_(session.SettingsPath(), platform_.Services()),
       commands_(MakeCommandContext(session.CommandLine())),
       window_(std::make_unique<TF_Main>(MakeWindowContext(session), assembly_.TakeRecorder())),
       receiver_(channel),
       shutDown_([this] { CloseDown(); }),
-      signals_([this](int) { shutDown_.Request(); }) {
+      signals_(caughtSignals, [this](int) { shutDown_.Request(); }) {
     window_->SetCommands(MakeWindowCommands());
     guideDirectMode_ = window_->Dvr().Settings.TvMovieDirectMode;
     RemoveFilesLeftByACrash(session);
@@ -155,9 +158,14 @@ void RunningProgram::AcceptForwardedCommands() {
     // A poke given to this start itself came before anything a later start sends.
     if (ownMessage_.kind == platform::InstanceMessageKind::DdePoke)
         commands_.TextDDEChange(ownMessage_.text);
-    receiver_.Accept([this](const platform::InstanceMessage& message) {
-        commands_.ProcessInstanceMessage(message);
-    });
+    receiver_.Accept([this](const platform::InstanceMessage& message) { RunForwarded(message); });
+}
+
+void RunningProgram::RunForwarded(const platform::InstanceMessage& message) {
+    heldMessages_.RunHolding([&] { commands_.ProcessInstanceMessage(message); });
+    // The sender is answered when this returns; its messages come after that.
+    if (heldMessages_.HasHeld())
+        QTimer::singleShot(0, queuedWork_.get(), [this] { heldMessages_.ShowHeld(); });
 }
 
 void RunningProgram::ConnectEnding() {
@@ -175,6 +183,7 @@ void RunningProgram::ConnectEnding() {
 
 void RunningProgram::CloseDown() {
     receiver_.Stop();
+    queuedWork_.reset();
     window_->CloseDown();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/held_messages.h"
 #include "app/instance_receiver.h"
 #include "app/linux_platform.h"
 #include "app/recorder_assembly.h"
@@ -26,10 +27,12 @@ class StartupSession;
 /// Made inside the Qt application, after the single-instance claim.
 class RunningProgram {
   public:
-    /// ownMessage: what this start would have handed to a running copy; a poke is run once the
-    /// window has been activated.
-    RunningProgram(StartupSession& session, platform::InstanceChannel& channel,
-                   platform::InstanceMessage ownMessage, const std::string& executablePath);
+    /// caughtSignals: the signals caught since the start, which end the program once its main
+    /// loop runs. ownMessage: what this start would have handed to a running copy; a poke is
+    /// run once the window has been made.
+    RunningProgram(StartupSession& session, SignalCatcher& caughtSignals,
+                   platform::InstanceChannel& channel, platform::InstanceMessage ownMessage,
+                   const std::string& executablePath);
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
@@ -43,6 +46,8 @@ class RunningProgram {
     /// The settings dialog's reach into the guide, the catalogue and the boot menu.
     SetupHooks MakeSetupHooks();
     void AcceptForwardedCommands();
+    /// A later start's message, carried out with its message boxes shown after the answer.
+    void RunForwarded(const platform::InstanceMessage& message);
     void ConnectEnding();
     void CloseDown();
     void RemoveFilesLeftByACrash(StartupSession& session);
@@ -54,6 +59,10 @@ class RunningProgram {
     LinuxPlatform platform_;
     QtMessageDialogs dialogs_;
     ScopedMessageDialogs attachedDialogs_;
+    HeldMessages heldMessages_;
+    /// Receives the work queued for after the current event (the held messages); its going at
+    /// the close-down drops that work.
+    std::unique_ptr<QObject> queuedWork_;
     RecorderAssembly assembly_;
     CommandInterface commands_;
     std::unique_ptr<TF_Main> window_;

@@ -1,41 +1,30 @@
 #pragma once
 
 #include <QObject>
-#include <csignal>
 #include <functional>
-#include <initializer_list>
-#include <vector>
+
+#include "app/signal_catcher.h"
 
 class QSocketNotifier;
 
 namespace recolino {
 
-/// Turns the process's signals (SIGTERM, SIGINT, SIGHUP) into calls on the UI thread: the handler
-/// only writes the signal number into a pipe, and the event loop reads it, so nothing but a write
-/// runs inside the signal handler. At most one watcher exists at a time; it restores the
-/// previous handlers when it goes.
+/// Turns the signals a SignalCatcher caught into calls on the UI thread, also those caught
+/// before the watcher was made: they reach the handler once the event loop runs.
 class SignalWatcher : public QObject {
     Q_OBJECT
 
   public:
     using Handler = std::function<void(int signal)>;
 
-    explicit SignalWatcher(Handler handler,
-                           std::initializer_list<int> watched = {SIGTERM, SIGINT, SIGHUP});
-    ~SignalWatcher() override;
-    SignalWatcher(const SignalWatcher&) = delete;
-    SignalWatcher& operator=(const SignalWatcher&) = delete;
-
-    /// Replaces what a signal does from now on.
-    void SetHandler(Handler handler) { handler_ = std::move(handler); }
+    /// catcher outlives the watcher.
+    SignalWatcher(SignalCatcher& catcher, Handler handler);
 
   private:
-    void OpenPipe();
-    void Install(int signal);
     void ReadSignals();
 
+    SignalCatcher& catcher_;
     Handler handler_;
-    std::vector<std::pair<int, struct sigaction>> previous_;
     QSocketNotifier* notifier_ = nullptr;
 };
 

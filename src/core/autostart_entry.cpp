@@ -40,10 +40,11 @@ AutostartAction ChooseAutostartAction(int mode, bool present, bool hasJobs,
 }
 
 AutostartEntry::AutostartEntry(platform::Autostart& autostart, const platform::Clock& clock,
-                               std::string programPath, Sources sources)
+                               std::string programPath, std::string programFolder, Sources sources)
     : autostart_(autostart),
       clock_(clock),
       programPath_(std::move(programPath)),
+      programFolder_(std::move(programFolder)),
       sources_(std::move(sources)) {}
 
 void AutostartEntry::UpdateAutostartEntry(const TDvrJobList& jobs) {
@@ -51,11 +52,14 @@ void AutostartEntry::UpdateAutostartEntry(const TDvrJobList& jobs) {
 }
 
 void AutostartEntry::Apply(bool hasJobs) {
+    // A first start's defaults are nobody's choice yet.
+    if (!sources_.settingsConfirmed())
+        return;
     const AutostartAction action =
         ChooseAutostartAction(sources_.mode(), autostart_.IsPresent(), hasJobs,
                               sources_.nextReactivation(), clock_.Now());
     if (action == AutostartAction::Write)
-        autostart_.Write(programPath_, {"-minimize"});
+        autostart_.Write(programPath_, {"-minimize"}, {{"RECOLINO_HOME", programFolder_}});
     else if (action == AutostartAction::Delete)
         autostart_.Delete();
 }

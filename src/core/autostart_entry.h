@@ -25,19 +25,23 @@ enum class AutostartAction { Keep, Write, Delete };
 AutostartAction ChooseAutostartAction(int mode, bool present, bool hasJobs,
                                       std::optional<TDateTime> nextReactivation, TDateTime now);
 
-/// Keeps the desktop's autostart entry ("<program> -minimize") in line with the AutoStart
-/// setting. The recorder calls it after every change of the planned wake-ups, when the setting
-/// is read or set, and before the PC goes down.
+/// Keeps the desktop's autostart entry ("<program> -minimize", in the program folder it runs
+/// with now) in line with the AutoStart setting. The recorder calls it after every change of
+/// the planned wake-ups, when the setting is read or set, and before the PC goes down. Nothing
+/// is written or removed before the user has confirmed the first settings.
 class AutostartEntry : public AutostartSteps {
   public:
     struct Sources {
         std::function<int()> mode;  ///< the AutoStart setting
         /// The reactivation task's next run; nothing when the task does not exist.
         std::function<std::optional<TDateTime>()> nextReactivation;
+        /// The user has confirmed settings (the settings file exists): not the first start.
+        std::function<bool()> settingsConfirmed;
     };
 
+    /// programFolder: where the started program keeps its files, handed on as RECOLINO_HOME.
     AutostartEntry(platform::Autostart& autostart, const platform::Clock& clock,
-                   std::string programPath, Sources sources);
+                   std::string programPath, std::string programFolder, Sources sources);
 
     void UpdateAutostartEntry(const TDvrJobList& jobs) override;
     /// The rule for a list with or without jobs.
@@ -47,6 +51,7 @@ class AutostartEntry : public AutostartSteps {
     platform::Autostart& autostart_;
     const platform::Clock& clock_;
     std::string programPath_;
+    std::string programFolder_;
     Sources sources_;
 };
 

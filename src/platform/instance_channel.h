@@ -30,8 +30,8 @@ enum class InstanceRole {
     Refused,
 };
 
-/// The single-instance rule: one running copy per user and display. A later start hands its
-/// message to the running copy and ends.
+/// The single-instance rule: one running copy per user and display, and never two on one
+/// program folder. A later start hands its message to the running copy and ends.
 ///
 /// The running copy receives on the UI thread only: the UI watches NotifyDescriptor() and calls
 /// ProcessPending() when it becomes readable. Messages that arrive before a handler is
@@ -61,6 +61,10 @@ class InstanceChannel {
     /// none is installed); a sender is answered once its message was delivered. Never blocks
     /// for long.
     virtual void ProcessPending() = 0;
+
+    /// The running copy looks, at its idle moments, whether later starts can still reach it
+    /// and mends what was removed from outside. Never blocks for long.
+    virtual void KeepReachable() {}
 };
 
 /// Hands queued messages to the handler, oldest first, while one is installed. The handler is

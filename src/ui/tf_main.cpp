@@ -133,8 +133,11 @@ void TF_Main::SaveAllSettings() {
 }
 
 void TF_Main::MI_SettingsClick() {
-    if (DvrSetup().Execute())
+    if (DvrSetup().Execute()) {
         ApplyRecDbSettings();
+        // Saved now: on the first run this is the user's first confirmation.
+        dvr_->UpdateAutostartEntry();
+    }
     GetChannels();
     UpdateJobListView();
 }
@@ -184,6 +187,10 @@ void TF_Main::CreateEvent() {
     if (commands_.processCommandLine) {
         commands_.processCommandLine({});
     }
+    // Not at the first activation: without a window manager a shown window is never activated.
+    if (commands_.acceptForwardedCommands) {
+        commands_.acceptForwardedCommands();
+    }
 }
 
 void TF_Main::CentreOnScreen() {
@@ -202,12 +209,10 @@ void TF_Main::ActivateEvent() {
     const bool firstRun = !FileExists(context_.settingsPath);
     if (firstRun) {
         // After the activation has been handled: the dialog runs its own event loop.
-        QMetaObject::invokeMethod(this, &TF_Main::MI_SettingsClick, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            queuedDialogs_, [this] { MI_SettingsClick(); }, Qt::QueuedConnection);
     } else if (commands_.startMinimized && commands_.startMinimized()) {
         MinimizeToTray();
-    }
-    if (commands_.acceptForwardedCommands) {
-        commands_.acceptForwardedCommands();
     }
 }
 
@@ -216,6 +221,8 @@ void TF_Main::CloseDown() {
         return;
     }
     closedDown_ = true;
+    delete queuedDialogs_;
+    queuedDialogs_ = nullptr;
     context_.settings.LvJobListColumns = GetLvJobListColumns();
     SaveMainSettings(context_.settingsPath, context_.settings, context_.log);
     recDb_.reset();

@@ -64,7 +64,7 @@ struct MainWindowCommands {
     std::function<bool(std::string_view)> processCommandLine;
     /// The own command line asked for -minimize.
     std::function<bool()> startMinimized;
-    /// Lets command lines of later starts in (they wait until the window is active).
+    /// Lets command lines of later starts in (they wait until the window has been made).
     std::function<void()> acceptForwardedCommands;
     /// Registers the program as an add-on of the guide program when it is installed.
     std::function<void()> checkAddOnRegistration = {};
@@ -85,11 +85,12 @@ class TF_Main : public QMainWindow {
     void SetCommands(MainWindowCommands commands) { commands_ = std::move(commands); }
 
     /// The window's creation after the recorder exists: translation, help file, caption,
-    /// state listener, log display, timers, tray icon, then the own command line. Call it
-    /// after SetCommands and before the window is shown.
+    /// state listener, log display, timers, tray icon, then the own command line; from then on
+    /// forwarded command lines are let in, whether or not the window is ever activated. Call
+    /// it after SetCommands and before the window is shown.
     void CreateEvent();
-    /// Every activation: refreshes the lists; the first one also minimises for -minimize and
-    /// lets forwarded command lines in.
+    /// Every activation: refreshes the lists; the first one also minimises for -minimize or,
+    /// on the first run, opens the settings dialog.
     void ActivateEvent();
     /// Saves the column layout and the main-window settings, detaches from the log, removes
     /// the tray icon and frees the recorder. Runs once.
@@ -229,6 +230,9 @@ class TF_Main : public QMainWindow {
     std::unique_ptr<TDVR> dvr_;
     MainWindowCommands commands_;
     bool closedDown_ = false;
+    /// The context of the dialogs queued for after the current event; deleted by the
+    /// close-down, which so drops them before they reach the freed recorder.
+    QObject* queuedDialogs_ = new QObject(this);
     bool activatedOnce_ = false;
     std::string statusText_;
     std::string iconName_ = "LINO_Normal";

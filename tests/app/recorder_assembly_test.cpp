@@ -84,6 +84,18 @@ TEST_F(RecorderAssemblyTest, LoadingReachesTheRealStepsWithTheSettingsJustRead) 
     EXPECT_TRUE(timer.IsActive());
 }
 
+TEST_F(RecorderAssemblyTest, AFirstStartWritesTheAutostartEntryOnlyOnceTheSettingsAreSaved) {
+    Assemble();  // no lino.ini: the default "always" is nobody's choice yet
+    EXPECT_FALSE(autostart.IsPresent());
+
+    WriteSettings("[DVR_SETUP]\r\nAutoStart=1\r\n");  // the settings dialog's OK saved them
+    assembly->Recorder().UpdateAutostartEntry();
+    ASSERT_TRUE(autostart.Current().has_value());
+    // Started at the next log-in with the program folder it was written from.
+    EXPECT_EQ(autostart.Current()->environment,
+              (platform::StartEnvironment{{"RECOLINO_HOME", environment.Dir().Path()}}));
+}
+
 TEST_F(RecorderAssemblyTest, AutomaticAutostartFollowsTheReactivationTaskOfTheRealSteps) {
     const struct {
         double hoursAhead;

@@ -28,7 +28,7 @@ bool ProcessEventsUntil(const std::function<bool()>& condition) {
     return condition();
 }
 
-TEST(SignalWatcherTest, SignalsReachTheHandlerOnTheEventLoopAndLeaveThePreviousHandlers) {
+TEST(SignalWatcherTest, SignalsCaughtBeforeTheWatcherReachItsHandlerOnTheEventLoop) {
     test::QtTestApp();
     struct sigaction previous {};
     previous.sa_handler = PreviousHandler;
@@ -36,9 +36,12 @@ TEST(SignalWatcherTest, SignalsReachTheHandlerOnTheEventLoopAndLeaveThePreviousH
     ASSERT_EQ(::sigaction(SIGTERM, &previous, nullptr), 0);
     std::vector<int> received;
     {
-        const SignalWatcher watcher([&received](int signal) { received.push_back(signal); });
+        SignalCatcher caught;
+        // The start is still under way: no event loop, no watcher yet.
         ASSERT_EQ(::raise(SIGTERM), 0);
         ASSERT_EQ(::raise(SIGINT), 0);
+        const SignalWatcher watcher(caught,
+                                    [&received](int signal) { received.push_back(signal); });
         ASSERT_EQ(::raise(SIGHUP), 0);  // the terminal or the session went away
         EXPECT_TRUE(received.empty()) << "handled inside the signal handler";
         EXPECT_TRUE(ProcessEventsUntil([&received] { return received.size() == 3; }));

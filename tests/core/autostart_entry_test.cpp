@@ -57,8 +57,9 @@ class AutostartEntryTest : public ::testing::Test {
 
     AutostartEntry MakeEntry() {
         return AutostartEntry(
-            autostart_, clock_, "/opt/my apps/recolino",
-            {[this] { return settings_.AutoStart; }, [this] { return nextReactivation_; }});
+            autostart_, clock_, "/opt/my apps/recolino", "/home/u/my recordings",
+            {[this] { return settings_.AutoStart; }, [this] { return nextReactivation_; },
+             [this] { return settingsConfirmed_; }});
     }
 
     test::SettingsTestEnvironment environment_;
@@ -66,8 +67,28 @@ class AutostartEntryTest : public ::testing::Test {
     platform::FakeAutostart autostart_;
     RecorderSettings settings_;
     std::optional<TDateTime> nextReactivation_;
+    bool settingsConfirmed_ = true;
     TDvrJobList jobs_;
 };
+
+TEST_F(AutostartEntryTest, WrittenOnlyOnceTheFirstSettingsAreConfirmedWithTheProgramFolder) {
+    AutostartEntry entry = MakeEntry();
+    settingsConfirmed_ = false;  // the first start, the settings dialog not yet confirmed
+    SetAutoStart(settings_, 1, entry, jobs_);
+    EXPECT_FALSE(autostart_.IsPresent());
+    autostart_.Write("/opt/other/recolino", {}, {});
+    SetAutoStart(settings_, 0, entry, jobs_);
+    EXPECT_TRUE(autostart_.IsPresent()) << "nor removed";
+    autostart_.Delete();
+
+    settingsConfirmed_ = true;
+    SetAutoStart(settings_, 1, entry, jobs_);
+    ASSERT_TRUE(autostart_.Current().has_value());
+    EXPECT_EQ(
+        *autostart_.Current(),
+        (platform::FakeAutostart::Entry{
+            "/opt/my apps/recolino", {"-minimize"}, {{"RECOLINO_HOME", "/home/u/my recordings"}}}));
+}
 
 TEST_F(AutostartEntryTest, AutomaticModeFollowsTheJobListAndTheTask) {
     AutostartEntry entry = MakeEntry();
@@ -78,8 +99,7 @@ TEST_F(AutostartEntryTest, AutomaticModeFollowsTheJobListAndTheTask) {
     ASSERT_GE(jobs_.AddJob(2, "1", "Tatort", kNow + 0.4, kNow + 0.3), 0);
     entry.UpdateAutostartEntry(jobs_);
     ASSERT_TRUE(autostart_.Current().has_value());
-    EXPECT_EQ(*autostart_.Current(),
-              (platform::FakeAutostart::Entry{"/opt/my apps/recolino", {"-minimize"}}));
+    EXPECT_EQ(autostart_.Current()->programPath, "/opt/my apps/recolino");
 
     // The reactivation task will start the program in four hours: the entry goes.
     nextReactivation_ = kNow + 4 * kOneHour;
@@ -94,7 +114,7 @@ TEST_F(AutostartEntryTest, SetAutoStartStoresTheModeAndAppliesIt) {
     EXPECT_TRUE(autostart_.IsPresent());
 
     // "Always" leaves an existing entry as it is.
-    autostart_.Write("/old/place/recolino", {"-minimize"});
+    autostart_.Write("/old/place/recolino", {"-minimize"}, {});
     SetAutoStart(settings_, 1, entry, jobs_);
     EXPECT_EQ(autostart_.Current()->programPath, "/old/place/recolino");
     EXPECT_EQ(autostart_.Writes(), 2);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -121,6 +122,59 @@ TEST_F(KillTest, AKilledCopyKeepsItsFilesReadableAndEveryAnsweredJob) {
             break;
     }
     EXPECT_FALSE(answered.empty()) << "no forward was answered: the test proved nothing";
+}
+
+/// The process has a handler of its own for SIGTERM (before that the signal kills it anyway).
+bool CatchesSigterm(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1u) != 0;
+    }
+    return false;
+}
+
+/// SIGTERM while the copy is still starting ends it through its close-down, never half made.
+class EarlySigtermTest : public ::testing::Test, protected test::ProgramCopies {};
+
+TEST_F(EarlySigtermTest, SigtermInTheFirstSecondRunsTheShutDown) {
+    enum class Moment { StartLine, InitCompleted, Random };
+    const struct {
+        const char* name;
+        bool firstStart;  ///< no lino.ini yet: the settings dialog is queued
+        Moment moment;
+    } cases[] = {
+        {"at the start line", false, Moment::StartLine},
+        {"at init completed", false, Moment::InitCompleted},
+        {"at a random moment", false, Moment::Random},
+        {"first start, at init completed", true, Moment::InitCompleted},
+    };
+    std::mt19937 random{20261214};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(File("lino.ini"));
+        fs::remove(File("lino.log"));
+        if (!c.firstStart)
+            WriteTunerlessSettings();
+        const pid_t running = Start({});
+        if (c.moment == Moment::Random) {
+            // Loading the libraries comes before the program's first line can catch anything.
+            ASSERT_TRUE(Eventually([&] { return CatchesSigterm(running); }, 10s));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1000));
+        } else {
+            const char* line = c.moment == Moment::StartLine ? "Recolino ohne Parameter gestartet."
+                                                             : "Initialisierung abgeschlossen.";
+            ASSERT_TRUE(Eventually([&] { return Logged(line); }, 10s));
+        }
+        ASSERT_EQ(::kill(running, SIGTERM), 0);
+        EXPECT_EQ(ExitCode(running), 0);
+        // The main-window settings are written only by the close-down.
+        EXPECT_NE(Read("lino.ini").find("[Settings]"), std::string::npos);
+        EXPECT_TRUE(fs::exists(File("joblist.lst")));
+        const std::vector<std::string> texts = LogTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), "Recolino beendet.");
+    }
 }
 
 /// A small memory file system of its own; needs root (or the right to mount).

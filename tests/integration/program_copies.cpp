@@ -73,9 +73,16 @@ ProgramCopies::~ProgramCopies() {
 
 pid_t ProgramCopies::Start(std::vector<std::string> arguments, const std::string& output) {
     arguments.insert(arguments.begin(), RECOLINO_PROGRAM);
-    std::vector<std::string> environment = CopyEnvironment(
-        {"RECOLINO_HOME=" + home_, "XDG_RUNTIME_DIR=" + run_.Path(),
-         "XDG_CONFIG_HOME=" + config_.Path(), "QT_QPA_PLATFORM=offscreen", "LC_ALL=de_DE.UTF-8"});
+    std::vector<std::string> overrides = {
+        "RECOLINO_HOME=" + home_, "XDG_RUNTIME_DIR=" + run_.Path(),
+        "XDG_CONFIG_HOME=" + config_.Path(), "LC_ALL=de_DE.UTF-8"};
+    if (display_.empty()) {
+        overrides.push_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        overrides.push_back("QT_QPA_PLATFORM=xcb");
+        overrides.push_back("DISPLAY=" + display_);
+    }
+    std::vector<std::string> environment = CopyEnvironment(overrides);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -27,6 +28,8 @@ class ProgramCopies {
     ProgramCopies(const ProgramCopies&) = delete;
     ProgramCopies& operator=(const ProgramCopies&) = delete;
 
+    /// Later starts show their windows on this X display instead of the offscreen platform.
+    void UseDisplay(std::string display) { display_ = std::move(display); }
     /// Starts a copy with the arguments; its standard output goes to the named file.
     pid_t Start(std::vector<std::string> arguments, const std::string& output = "/dev/null");
     /// The copy's exit code (128 + signal when a signal ended it) once it ended; nothing when
@@ -57,6 +60,7 @@ class ProgramCopies {
     std::string home_;
     TempDir run_;
     TempDir config_;
+    std::string display_;  ///< empty: offscreen
     std::vector<pid_t> running_;
 };
 

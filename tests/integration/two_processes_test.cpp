@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +64,33 @@ TEST_F(TwoProcessesTest, SecondStartWithoutArgumentsSaysSoAndEnds) {
     EXPECT_EQ(LineAfter("Recolino läuft bereits, neue Instanz wird beendet"), "Recolino beendet.");
     ASSERT_EQ(::kill(first, SIGTERM), 0);
     EXPECT_EQ(ExitCode(first), 0);
+}
+
+TEST_F(TwoProcessesTest, ACommandIsAnsweredBeforeItsSelfClosingErrorBoxEnds) {
+    const pid_t first = StartFirstCopy();
+    // A date that does not exist: the error box stays 20 s, the later start waits 10 at most.
+    const pid_t later = Start({"-add", "31.02.2099;20:15;31.02.2099;21:45;ZDF;Tatort"});
+    EXPECT_EQ(ExitCode(later, std::chrono::seconds(10)), 0);
+    ASSERT_EQ(::kill(first, SIGTERM), 0);
+    EXPECT_EQ(ExitCode(first), 0);
+}
+
+/// On an X server without a window manager nothing ever activates the main window.
+TEST_F(TwoProcessesTest, ACopyWhoseWindowIsNeverActivatedTakesCommands) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "needs an X server (run_under_xvfb.sh bare)";
+    UseDisplay(display);
+    WriteTunerlessSettings();
+    test::WriteBytes(File("lino.ini"), Read("lino.ini") + "[Settings]\r\nTrayMode=0\r\n");
+    const pid_t first = Start({});
+    ASSERT_TRUE(Eventually([this] { return Logged("Initialisierung abgeschlossen."); }));
+    EXPECT_EQ(ExitCode(Start({"-add", "20.04.2099;20:15;20.04.2099;21:45;ZDF;Tatort"}),
+                       std::chrono::seconds(20)),
+              0);
+    ASSERT_EQ(::kill(first, SIGTERM), 0);
+    EXPECT_EQ(ExitCode(first), 0);
+    EXPECT_NE(Read("joblist.lst").find(";Tatort;"), std::string::npos);
 }
 
 TEST_F(TwoProcessesTest, ParameterHelpShowsTheTextAndMakesNoJobFile) {

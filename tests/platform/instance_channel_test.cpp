@@ -308,6 +308,77 @@ TEST_F(UnixInstanceChannelTest, SilentOrBrokenSendersDelayNobodyAndAreDroppedWit
     EXPECT_EQ(count("Unvollständige"), 0);
 }
 
+TEST_F(UnixInstanceChannelTest, AMessageWhoseSenderGaveUpIsDroppedNotCarriedOutLater) {
+    UnixInstanceChannelOptions options = world_.Options();
+    options.answerTimeoutMs = 200;
+    UnixInstanceChannel running(options);
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    std::vector<InstanceMessage> received;
+    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+
+    // The running copy is stopped meanwhile: the later start times out and reports the loss.
+    UnixInstanceChannel later(options);
+    EXPECT_EQ(later.ClaimOrForward(kAdd), InstanceRole::Refused);
+    // An older sender's frame carries no deadline; this one closed its connection.
+    RawSender(running.SocketPath(), EncodeInstanceFrame(kPoke)).Reset();
+    SocketWorld::RunUiLoopUntil(
+        running, [] { return false; }, 300);  // the copy runs on
+    EXPECT_TRUE(received.empty());
+    const std::vector<std::string> errors = environment_.Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.find("wartet nicht mehr") != std::string::npos;
+                            }),
+              2);
+}
+
+TEST_F(UnixInstanceChannelTest, AnOlderSendersFrameIsCarriedOutAndAnswered) {
+    UnixInstanceChannel running(world_.Options());
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    std::vector<InstanceMessage> received;
+    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    const UniqueFd older = RawSender(running.SocketPath(), EncodeInstanceFrame(kPoke));
+    SocketWorld::RunUiLoopUntil(running, [&received] { return !received.empty(); });
+    EXPECT_EQ(received, std::vector<InstanceMessage>{kPoke});
+    EXPECT_EQ(ReceiveInstanceAnswer(older.Get()), 1);
+}
+
+TEST_F(UnixInstanceChannelTest, OneRecorderPerProgramFolderWhateverTheDisplaysName) {
+    test::TempDir programFolder;
+    const auto optionsFor = [&](const char* display) {
+        UnixInstanceChannelOptions options = world_.Options();
+        options.baseName = InstanceBaseName(display);
+        options.folderLockPath = programFolder.File("lino.lock");
+        return options;
+    };
+    UnixInstanceChannel running(optionsFor(":0"));
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    std::vector<InstanceMessage> received;
+    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+
+    UnixInstanceChannel sameDisplay(optionsFor(":0.0"));
+    EXPECT_EQ(world_.Forward(sameDisplay, running, kAdd), InstanceRole::Forwarded);
+    UnixInstanceChannel otherDisplay(optionsFor("localhost:1.0"));
+    EXPECT_EQ(world_.Forward(otherDisplay, running, kPoke), InstanceRole::Forwarded);
+    EXPECT_FALSE(otherDisplay.RunWhileAlone([] {}));
+    EXPECT_EQ(received, (std::vector<InstanceMessage>{kAdd, kPoke}));
+    EXPECT_FALSE(std::filesystem::exists(otherDisplay.SocketPath())) << "a second recorder";
+}
+
+TEST_F(UnixInstanceChannelTest, ASocketRemovedFromOutsideIsMadeAgainAndLogged) {
+    UnixInstanceChannel running(world_.Options());
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    running.SetHandler([](const InstanceMessage&) {});
+    running.KeepReachable();
+    EXPECT_TRUE(environment_.Errors().empty()) << "nothing to mend";
+
+    ASSERT_EQ(::unlink(running.SocketPath().c_str()), 0);
+    running.KeepReachable();
+    EXPECT_TRUE(environment_.HasError("neu angelegt"));
+    UnixInstanceChannel later(world_.Options());
+    EXPECT_EQ(world_.Forward(later, running, kAdd), InstanceRole::Forwarded);
+}
+
 class RuntimeFolderTest : public ::testing::Test {
   protected:
     std::string Fallback() const { return dir_.Path() + "/recolino-" + std::to_string(::getuid()); }
@@ -336,9 +407,24 @@ TEST_F(RuntimeFolderTest, RefusesASymlinkPlantedAsTheFallback) {
     EXPECT_THROW(PrivateRuntimeFolder(nullptr, dir_.Path()), std::runtime_error);
 }
 
+TEST(InstanceBaseNameTest, TheScreenNumberAndTheLocalHostsSpellingDoNotCount) {
+    const std::pair<const char*, const char*> cases[] = {
+        {":0", ":0"},
+        {":0.0", ":0"},
+        {"unix:0.1", ":0"},
+        {"Remote:10.0", "remote:10"},
+        {"wayland-0", "wayland-0"},
+        {"", ""},
+    };
+    for (const auto& [display, normalized] : cases) {
+        SCOPED_TRACE(display);
+        EXPECT_EQ(NormalizedDisplayName(display), normalized);
+    }
+}
+
 TEST(InstanceBaseNameTest, NamesUserAndDisplayWithSafeCharacters) {
     const std::string user = "recolino-" + std::to_string(::getuid()) + "-";
-    EXPECT_EQ(InstanceBaseName(":0.0"), user + "_0.0");
+    EXPECT_EQ(InstanceBaseName(":0.0"), user + "_0");
     EXPECT_EQ(InstanceBaseName("wayland-1"), user + "wayland-1");
     EXPECT_EQ(InstanceBaseName("../x/y"), user + ".._x_y");
     EXPECT_EQ(InstanceBaseName(""), user);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace recolino::platform {
@@ -38,6 +40,38 @@ TEST(InstanceFrameTest, AnEncodedFrameParsesToItsMessage) {
     InstanceMessage parsed;
     EXPECT_EQ(ParseInstanceFrame(EncodeInstanceFrame(message), parsed), FrameState::Complete);
     EXPECT_EQ(parsed, message);
+}
+
+TEST(InstanceFrameTest, TheExtensionCarriesTheDeadlineAndOlderFramesHaveNone) {
+    const InstanceMessage message{InstanceMessageKind::CommandLine, "recolino -add x"};
+    const std::string frame = EncodeInstanceFrame(message);
+    const std::string withDeadline = EncodeInstanceFrame(message, {0x0102030405060708});
+    // What an older copy reads of it: the same message.
+    InstanceMessage parsed;
+    ASSERT_EQ(ParseInstanceFrame(withDeadline, parsed), FrameState::Complete);
+    EXPECT_EQ(parsed, message);
+
+    struct Case {
+        std::string bytes;
+        FrameState state;
+        std::optional<std::int64_t> deadline;
+    };
+    const Case cases[] = {
+        {frame, FrameState::Complete, std::nullopt},  // an older sender's
+        {withDeadline, FrameState::Complete, 0x0102030405060708},
+        {frame + "\xfe\x00"s, FrameState::Incomplete, std::nullopt},
+        {withDeadline.substr(0, withDeadline.size() - 1), FrameState::Incomplete, std::nullopt},
+        {frame + "\xfe\x00\x0d\x09\x01X\x01\x08\0\0\0\0\0\0\0\x2a"s, FrameState::Complete,
+         42},  // an unknown field first
+        {frame + "\xfe\x04\x01"s, FrameState::TooLarge, std::nullopt},
+        {frame + "garbage"s, FrameState::Complete, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        FrameExtension extension;
+        EXPECT_EQ(ParseInstanceFrame(c.bytes, parsed, &extension), c.state);
+        EXPECT_EQ(extension.deadline, c.deadline);
+    }
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ TEST(DesktopExecLineTest, QuotesThePathAndEscapesByTheDesktopEntryRules) {
         EXPECT_EQ(DesktopExecLine(c.path, {"-minimize"}), c.exec);
     }
     EXPECT_EQ(DesktopExecLine("/p", {"a b", "", "x"}), R"("/p" "a b" "" x)");
+    // The program folder goes along, so the session starts the copy with the user's files.
+    EXPECT_EQ(
+        DesktopExecLine("/p", {"-minimize"}, {{"RECOLINO_HOME", "/home/u/rec"}, {"X", "a b$"}}),
+        R"(env RECOLINO_HOME=/home/u/rec "X=a b\\$" "/p" -minimize)");
 }
 
 class XdgAutostartTest : public ::testing::Test {
@@ -43,7 +47,7 @@ TEST_F(XdgAutostartTest, WritesReplacesAndDeletesTheDesktopFile) {
     EXPECT_EQ(autostart_.FilePath(), config_.Path() + "/autostart/recolino.desktop");
     EXPECT_FALSE(autostart_.IsPresent());
 
-    ASSERT_TRUE(autostart_.Write("/opt/my apps/recolino", {"-minimize"}));
+    ASSERT_TRUE(autostart_.Write("/opt/my apps/recolino", {"-minimize"}, {}));
     EXPECT_TRUE(autostart_.IsPresent());
     EXPECT_EQ(test::ReadBytes(autostart_.FilePath()),
               "[Desktop Entry]\n"
@@ -53,7 +57,7 @@ TEST_F(XdgAutostartTest, WritesReplacesAndDeletesTheDesktopFile) {
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n");
 
-    ASSERT_TRUE(autostart_.Write("/usr/bin/recolino", {"-minimize"}));
+    ASSERT_TRUE(autostart_.Write("/usr/bin/recolino", {"-minimize"}, {}));
     EXPECT_NE(test::ReadBytes(autostart_.FilePath()).find("Exec=\"/usr/bin/recolino\" -minimize"),
               std::string::npos);
 
@@ -66,7 +70,7 @@ TEST_F(XdgAutostartTest, WritesReplacesAndDeletesTheDesktopFile) {
 TEST_F(XdgAutostartTest, UnusableFolderIsReportedNotFatal) {
     // A plain file where the autostart folder belongs defeats root as well.
     test::WriteBytes(config_.File("autostart"), "not a folder");
-    EXPECT_FALSE(autostart_.Write("/usr/bin/recolino", {"-minimize"}));
+    EXPECT_FALSE(autostart_.Write("/usr/bin/recolino", {"-minimize"}, {}));
     EXPECT_FALSE(autostart_.IsPresent());
     EXPECT_FALSE(autostart_.Delete());
     EXPECT_EQ(environment_.Errors().size(), 2u);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -418,7 +419,7 @@ TEST_F(MainWindowTest, NewJobFromTheEditorIsAddedSelectedAndSaved) {
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")), "");
 }
 
-TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesWaitForTheFirstActivation) {
+TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesAreLetInRightAfterIt) {
     struct Calls {
         std::vector<std::string> commandLines;
         int accepts = 0;
@@ -433,7 +434,8 @@ TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesWaitForTheFir
                          [] { return true; }, [&seen] { ++seen.accepts; }});
     window->CreateEvent();
     EXPECT_EQ(seen.commandLines, std::vector<std::string>{""}) << "empty: the own command line";
-    EXPECT_EQ(seen.accepts, 0);
+    // Not waiting for an activation, which never comes without a window manager.
+    EXPECT_EQ(seen.accepts, 1);
 
     // First run (no lino.ini yet): the window stays up despite -minimize and the settings
     // dialog opens once the activation has been handled.
@@ -448,6 +450,17 @@ TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesWaitForTheFir
     });
     QCoreApplication::processEvents();
     EXPECT_EQ(settingsShown, 1);
+}
+
+TEST_F(MainWindowTest, ACloseDownDropsTheFirstRunsQueuedSettingsDialog) {
+    window = std::make_unique<TF_Main>(
+        MainWindowContext{r.power, r.bios, r.env.Log(), r.mainSettings, r.SettingsPath()},
+        r.MakeRecorder());
+    window->CreateEvent();
+    window->ActivateEvent();  // no lino.ini: the settings dialog is queued
+    window->CloseDown();      // SIGTERM got there first: the recorder is freed
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->findChildren<QDialog*>().empty()) << "a dialog was made after the end";
 }
 
 TEST_F(MainWindowTest, MinimizeStartsMinimizedOnceAndWithoutTrayKeepsTheWindow) {

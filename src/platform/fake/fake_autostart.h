@@ -14,12 +14,14 @@ class FakeAutostart : public Autostart {
     struct Entry {
         std::string programPath;
         std::vector<std::string> arguments;
+        StartEnvironment environment;
         bool operator==(const Entry&) const = default;
     };
 
     bool IsPresent() const override { return entry_.has_value(); }
-    bool Write(const std::string& programPath, const std::vector<std::string>& arguments) override {
-        entry_ = Entry{programPath, arguments};
+    bool Write(const std::string& programPath, const std::vector<std::string>& arguments,
+               const StartEnvironment& environment) override {
+        entry_ = Entry{programPath, arguments, environment};
         ++writes_;
         return true;
     }

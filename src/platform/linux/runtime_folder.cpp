@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
@@ -61,9 +62,22 @@ std::string CurrentDisplayName() {
     return {};
 }
 
+std::string NormalizedDisplayName(const std::string& display) {
+    const std::size_t colon = display.rfind(':');
+    if (colon == std::string::npos || display.starts_with('/'))
+        return display;
+    std::string host = display.substr(0, colon);
+    for (char& c : host)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (host == "unix")
+        host.clear();
+    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+    return host + ":" + number;
+}
+
 std::string InstanceBaseName(const std::string& display) {
     std::string name = "recolino-" + std::to_string(::getuid()) + "-";
-    for (char c : display)
+    for (char c : NormalizedDisplayName(display))
         name.push_back(SafeNameCharacter(c));
     return name;
 }

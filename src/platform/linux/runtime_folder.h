@@ -14,8 +14,12 @@ std::string DefaultRuntimeFolder();
 
 /// The display this session runs on: $DISPLAY, else $WAYLAND_DISPLAY, else empty.
 std::string CurrentDisplayName();
-/// "recolino-<uid>-<display>" with every character but letters, digits, "." and "-" turned
-/// into "_", so ":0.0" gives "recolino-1000-_0.0".
+/// The X display as host and display number: the screen number does not count and "unix" is
+/// the local host, so ":0", ":0.0" and "unix:0.1" all give ":0". Other names (Wayland's
+/// "wayland-0") stay as they are.
+std::string NormalizedDisplayName(const std::string& display);
+/// "recolino-<uid>-<display>" of the normalised display, with every character but letters,
+/// digits, "." and "-" turned into "_", so ":0.0" gives "recolino-1000-_0".
 std::string InstanceBaseName(const std::string& display);
 
 }  // namespace recolino::platform

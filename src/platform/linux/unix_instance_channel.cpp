@@ -1,6 +1,7 @@
 #include "platform/linux/unix_instance_channel.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -27,6 +28,8 @@ namespace {
 constexpr int kAnswerTaken = 1;
 constexpr int kListenBacklog = 16;
 constexpr auto kLockPollInterval = std::chrono::milliseconds(10);
+/// A dropped message is logged with this much of its text.
+constexpr std::size_t kLoggedMessageLength = 200;
 
 sockaddr_un SocketAddress(const std::string& path) {
     sockaddr_un address{};
@@ -59,7 +62,6 @@ LockResult LockWithin(int fd, int timeoutMs) {
     return LockResult::Locked;
 }
 
-/// Releases the start lock when the claim ends, whichever way it ends.
 /// Adds a descriptor to an epoll set, to wake the UI loop when it becomes readable.
 bool Watch(int poller, int fd) {
     epoll_event event{};
@@ -68,6 +70,7 @@ bool Watch(int poller, int fd) {
     return ::epoll_ctl(poller, EPOLL_CTL_ADD, fd, &event) == 0;
 }
 
+/// Releases the start lock when the claim ends, whichever way it ends.
 class LockRelease {
   public:
     explicit LockRelease(int lockFd) : lockFd_(lockFd) {}
@@ -93,6 +96,11 @@ UnixInstanceChannel::~UnixInstanceChannel() {
     const bool locked = LockWithin(lock_.Get(), options_.lockTimeoutMs) == LockResult::Locked;
     listener_.Reset();
     RemoveOwnSocket();
+    if (folderLock_.Valid()) {
+        // Emptied, it names no socket to a start that looks meanwhile.
+        [[maybe_unused]] const int emptied = ::ftruncate(folderLock_.Get(), 0);
+        folderLock_.Reset();
+    }
     running_.Reset();  // last: until the socket is gone no later start may take over
     if (locked)
         ::flock(lock_.Get(), LOCK_UN);
@@ -111,7 +119,12 @@ InstanceRole UnixInstanceChannel::ClaimOrForward(const InstanceMessage& message)
                     "Die laufende Recolino-Instanz ist nicht erreichbar"));
         return InstanceRole::Refused;
     }
+    if (!TakeFolderLock()) {
+        running_.Reset();
+        return ForwardToFolderOwner(message);
+    }
     Listen();
+    NameSocketInFolderLock();
     return InstanceRole::First;
 }
 
@@ -119,7 +132,7 @@ bool UnixInstanceChannel::RunWhileAlone(const std::function<void()>& work) {
     if (!AcquireLock())
         return false;
     LockRelease release(lock_.Get());
-    if (listener_.Valid() || ConnectToRunningCopy().Valid() || CopyRuns())
+    if (listener_.Valid() || ConnectToRunningCopy().Valid() || CopyRuns() || FolderLockTaken())
         return false;
     work();
     return true;
@@ -138,17 +151,44 @@ bool UnixInstanceChannel::AcquireLock() {
 
 namespace {
 
-UniqueFd OpenRunningLockFile(const std::string& path) {
+UniqueFd OpenLockFile(const std::string& path) {
     UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.Valid())
         throw std::runtime_error("cannot open " + path + ": " + ErrnoText());
     return fd;
 }
 
+/// Some process holds the lock on the file.
+bool LockHeld(const std::string& path) {
+    const UniqueFd fd = OpenLockFile(path);
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return true;
+    ::flock(fd.Get(), LOCK_UN);
+    return false;
+}
+
+UniqueFd ConnectTo(const std::string& path) {
+    UniqueFd fd = NewStreamSocket();
+    const sockaddr_un address = SocketAddress(path);
+    if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return UniqueFd();
+    return fd;
+}
+
+/// The socket a folder lock names: its first line, once the line is whole.
+std::string SocketNamedIn(const std::string& lockPath) {
+    const UniqueFd fd(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    char buffer[sizeof(sockaddr_un::sun_path) + 1] = {};
+    const ssize_t got = fd.Valid() ? ::pread(fd.Get(), buffer, sizeof buffer, 0) : -1;
+    const std::string_view text(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
+    const std::size_t end = text.find('\n');
+    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end));
+}
+
 }  // namespace
 
 bool UnixInstanceChannel::TakeRunningLock() {
-    UniqueFd fd = OpenRunningLockFile(RunningPath());
+    UniqueFd fd = OpenLockFile(RunningPath());
     if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
         return false;
     running_ = std::move(fd);
@@ -156,59 +196,134 @@ bool UnixInstanceChannel::TakeRunningLock() {
 }
 
 bool UnixInstanceChannel::CopyRuns() const {
-    const UniqueFd fd = OpenRunningLockFile(RunningPath());
-    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+    return LockHeld(RunningPath());
+}
+
+bool UnixInstanceChannel::TakeFolderLock() {
+    if (options_.folderLockPath.empty())
         return true;
-    ::flock(fd.Get(), LOCK_UN);
-    return false;
+    UniqueFd fd(
+        ::open(options_.folderLockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.Valid()) {
+        // A program folder that cannot even hold a lock file: the display's lock must do.
+        LogError(FormatText(
+            TL("LogError.Instance.FolderLockNotOpened", "Sperrdatei %s nicht geöffnet: %s"),
+            {options_.folderLockPath, ErrnoText()}));
+        return true;
+    }
+    if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    folderLock_ = std::move(fd);
+    return true;
+}
+
+bool UnixInstanceChannel::FolderLockTaken() const {
+    if (options_.folderLockPath.empty() || folderLock_.Valid())
+        return false;
+    const UniqueFd fd(::open(options_.folderLockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    return fd.Valid() && ::flock(fd.Get(), LOCK_SH | LOCK_NB) != 0;
+}
+
+InstanceRole UnixInstanceChannel::ForwardToFolderOwner(const InstanceMessage& message) const {
+    // The owner may be starting on its display: it names its socket right after binding it.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(options_.lockTimeoutMs);
+    do {
+        const std::string socketPath = SocketNamedIn(options_.folderLockPath);
+        if (!socketPath.empty() && socketPath.size() < sizeof(sockaddr_un::sun_path)) {
+            const UniqueFd connection = ConnectTo(socketPath);
+            if (connection.Valid())
+                return Forward(connection.Get(), message);
+        }
+        std::this_thread::sleep_for(kLockPollInterval);
+    } while (Clock::now() < deadline);
+    LogError(FormatText(TL("LogError.Instance.FolderInUse",
+                           "Eine andere Recolino-Instanz arbeitet mit dem Programmordner (%s) "
+                           "und ist nicht erreichbar"),
+                        {options_.folderLockPath}));
+    return InstanceRole::Refused;
+}
+
+void UnixInstanceChannel::NameSocketInFolderLock() const {
+    if (!folderLock_.Valid())
+        return;
+    const std::string line = SocketPath() + "\n";
+    if (::ftruncate(folderLock_.Get(), 0) != 0 ||
+        ::pwrite(folderLock_.Get(), line.data(), line.size(), 0) !=
+            static_cast<ssize_t>(line.size()))
+        LogError(FormatText(
+            TL("LogError.Instance.FolderLockNotWritten", "Sperrdatei %s nicht beschrieben: %s"),
+            {options_.folderLockPath, ErrnoText()}));
 }
 
 UniqueFd UnixInstanceChannel::ConnectToRunningCopy() const {
-    UniqueFd fd = NewStreamSocket();
-    const sockaddr_un address = SocketAddress(SocketPath());
-    if (::connect(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return UniqueFd();
-    return fd;
+    return ConnectTo(SocketPath());
 }
 
 InstanceRole UnixInstanceChannel::Forward(int connection, const InstanceMessage& message) const {
     // Only a copy of this user may receive the command line.
     if (PeerUid(connection) != options_.expectedUid)
         return InstanceRole::Refused;
+    // Past the deadline this start reports the message as lost, so the copy must not take it.
+    const FrameExtension extension{BootClockMilliseconds() + options_.answerTimeoutMs};
     const bool answered = SetSocketTimeouts(connection, options_.answerTimeoutMs) &&
-                          SendAll(connection, EncodeInstanceFrame(message)) &&
+                          SendAll(connection, EncodeInstanceFrame(message, extension)) &&
                           ReceiveInstanceAnswer(connection) > 0;
     return answered ? InstanceRole::Forwarded : InstanceRole::Refused;
 }
 
 void UnixInstanceChannel::Listen() {
+    UniqueFd poller(::epoll_create1(EPOLL_CLOEXEC));
+    if (!poller.Valid())
+        throw std::runtime_error("cannot watch " + SocketPath() + ": " + ErrnoText());
+    poller_ = std::move(poller);
+    BindListener();
+}
+
+void UnixInstanceChannel::BindListener() {
     const std::string path = SocketPath();
     const sockaddr_un address = SocketAddress(path);
-    // Nothing answered under the lock, so a socket file left here is stale.
+    // Nothing answered under the lock (or the file went), so a socket file left here is stale.
     ::unlink(path.c_str());
     UniqueFd fd = NewStreamSocket();
     if (::bind(fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         ::chmod(path.c_str(), 0600) != 0 || ::listen(fd.Get(), kListenBacklog) != 0 ||
-        ::fcntl(fd.Get(), F_SETFL, O_NONBLOCK) != 0)
+        ::fcntl(fd.Get(), F_SETFL, O_NONBLOCK) != 0 || !Watch(poller_.Get(), fd.Get()))
         throw std::runtime_error("cannot listen on " + path + ": " + ErrnoText());
-    UniqueFd poller(::epoll_create1(EPOLL_CLOEXEC));
-    if (!poller.Valid() || !Watch(poller.Get(), fd.Get()))
-        throw std::runtime_error("cannot watch " + path + ": " + ErrnoText());
     struct stat info {};
     ::stat(path.c_str(), &info);
     socketDevice_ = info.st_dev;
     socketInode_ = info.st_ino;
     listener_ = std::move(fd);
-    poller_ = std::move(poller);
+}
+
+bool UnixInstanceChannel::OwnSocketInPlace() const {
+    struct stat info {};
+    return ::lstat(SocketPath().c_str(), &info) == 0 && info.st_dev == socketDevice_ &&
+           info.st_ino == socketInode_;
+}
+
+void UnixInstanceChannel::KeepReachable() {
+    if (!listener_.Valid() || OwnSocketInPlace())
+        return;
+    // Later starts could not reach this copy and would be refused: bind the file anew. The
+    // running lock keeps any other copy from binding it meanwhile.
+    ::epoll_ctl(poller_.Get(), EPOLL_CTL_DEL, listener_.Get(), nullptr);
+    listener_.Reset();
+    try {
+        BindListener();
+    } catch (const std::runtime_error& error) {
+        LogError(error.what());
+        return;
+    }
+    LogError(FormatText(TL("LogError.Instance.SocketRenewed",
+                           "Der Socket %s der laufenden Instanz fehlte - neu angelegt"),
+                        {SocketPath()}));
 }
 
 void UnixInstanceChannel::RemoveOwnSocket() {
     // A copy started after this one stopped listening may already have bound a new socket.
-    struct stat info {};
-    const std::string path = SocketPath();
-    if (::lstat(path.c_str(), &info) == 0 && info.st_dev == socketDevice_ &&
-        info.st_ino == socketInode_)
-        ::unlink(path.c_str());
+    if (OwnSocketInPlace())
+        ::unlink(SocketPath().c_str());
 }
 
 void UnixInstanceChannel::ProcessPending() {
@@ -259,40 +374,49 @@ void UnixInstanceChannel::ReadConnections() {
 }
 
 bool UnixInstanceChannel::ReadMore(Incoming& incoming) {
+    // Everything there is first: a sender's extension comes in the same write as its frame.
+    constexpr std::size_t kMostBytes =
+        kInstanceFrameHeaderSize + kMaxInstancePayload + 3 + kMaxFrameExtension;
     char buffer[4096];
-    for (;;) {
+    bool ended = false;
+    while (incoming.bytes.size() < kMostBytes) {
         const ssize_t got = ::recv(incoming.connection.Get(), buffer, sizeof buffer, 0);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return true;
+            break;
         if (got <= 0) {
+            ended = true;
+            break;
+        }
+        incoming.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    InstanceMessage message;
+    FrameExtension extension;
+    switch (ParseInstanceFrame(incoming.bytes, message, &extension)) {
+        case FrameState::Incomplete:
+            if (!ended)
+                return true;
             LogError(TL("LogError.Instance.BadMessage",
                         "Unvollständige Nachricht an die laufende Instanz verworfen"));
             return false;
-        }
-        incoming.bytes.append(buffer, static_cast<std::size_t>(got));
-        InstanceMessage message;
-        switch (ParseInstanceFrame(incoming.bytes, message)) {
-            case FrameState::Incomplete:
-                continue;
-            case FrameState::Complete:
-                ::epoll_ctl(poller_.Get(), EPOLL_CTL_DEL, incoming.connection.Get(), nullptr);
-                queue_.push_back({std::move(message), std::move(incoming.connection)});
-                return false;
-            case FrameState::UnknownKind:
-                Refuse(incoming, TL("LogError.Instance.UnknownKind",
-                                    "Nachricht unbekannter Art an die laufende Instanz verworfen"));
-                return false;
-            case FrameState::TooLarge:
-                Refuse(incoming,
-                       FormatText(TL("LogError.Instance.MessageTooLarge",
-                                     "Nachricht an die laufende Instanz ist größer als %s "
-                                     "Bytes - verworfen"),
-                                  {std::to_string(kMaxInstancePayload)}));
-                return false;
-        }
+        case FrameState::Complete:
+            ::epoll_ctl(poller_.Get(), EPOLL_CTL_DEL, incoming.connection.Get(), nullptr);
+            queue_.push_back(
+                {std::move(message), std::move(incoming.connection), extension.deadline});
+            return false;
+        case FrameState::UnknownKind:
+            Refuse(incoming, TL("LogError.Instance.UnknownKind",
+                                "Nachricht unbekannter Art an die laufende Instanz verworfen"));
+            return false;
+        case FrameState::TooLarge:
+            Refuse(incoming, FormatText(TL("LogError.Instance.MessageTooLarge",
+                                           "Nachricht an die laufende Instanz ist größer als %s "
+                                           "Bytes - verworfen"),
+                                        {std::to_string(kMaxInstancePayload)}));
+            return false;
     }
+    return false;
 }
 
 void UnixInstanceChannel::Refuse(Incoming& incoming, const std::string& reason) const {
@@ -305,10 +429,26 @@ void UnixInstanceChannel::SetHandler(Handler handler) {
     Deliver();
 }
 
+bool UnixInstanceChannel::SenderGaveUp(const Waiting& waiting) {
+    if (waiting.deadline && BootClockMilliseconds() >= *waiting.deadline)
+        return true;
+    // A closed connection hangs up; a sender that only ended its writing still waits.
+    pollfd watch{waiting.connection.Get(), POLLIN, 0};
+    return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 void UnixInstanceChannel::Deliver() {
     while (handler_ && !queue_.empty()) {
         Waiting waiting = std::move(queue_.front());
         queue_.pop_front();
+        if (SenderGaveUp(waiting)) {
+            // Its start reported the message as lost: carrying it out now would surprise.
+            LogError(FormatText(TL("LogError.Instance.SenderGaveUp",
+                                   "Nachricht an die laufende Instanz verworfen, ihr Absender "
+                                   "wartet nicht mehr: %s"),
+                                {waiting.message.text.substr(0, kLoggedMessageLength)}));
+            continue;
+        }
         // Read anew and called through a copy: the handler may install another one.
         const Handler current = handler_;
         current(waiting.message);

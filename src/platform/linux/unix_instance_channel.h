@@ -3,7 +3,9 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ struct UnixInstanceChannelOptions {
     int answerTimeoutMs = 60000;
     int receiveTimeoutMs = 1000;  ///< a sender's whole message must arrive within this
     long expectedUid = -1;        ///< peers of any other uid are dropped; -1: this process's
+    /// The program folder's lock, held by the running copy whatever its display, with the
+    /// path of its socket inside; empty: none.
+    std::string folderLockPath;
 };
 
 /// The single-instance channel of a Linux desktop: an exclusive flock on "<base>.lock" orders
@@ -31,9 +36,14 @@ struct UnixInstanceChannelOptions {
 /// later start never misses a copy that is just starting. A copy that runs but cannot be
 /// reached (its socket gone, its backlog full) is never replaced: the later start is refused.
 ///
+/// No two copies run on one program folder either: the running copy also holds the folder's
+/// lock, which names its socket, and a start on another display that finds it taken forwards
+/// to that socket.
+///
 /// The running copy never blocks on a sender: connections are read without blocking as bytes
 /// arrive, each within its own deadline, and a sender is answered only after the handler has
-/// carried its message out.
+/// carried its message out. A message whose sender has given up meanwhile (its deadline
+/// passed, its connection closed) is dropped and logged, never carried out.
 class UnixInstanceChannel : public InstanceChannel {
   public:
     explicit UnixInstanceChannel(UnixInstanceChannelOptions options);
@@ -48,6 +58,8 @@ class UnixInstanceChannel : public InstanceChannel {
     /// An epoll set of the listener and the connections being read.
     int NotifyDescriptor() const override { return poller_.Get(); }
     void ProcessPending() override;
+    /// Makes the socket again when it was removed from outside (logged).
+    void KeepReachable() override;
 
     std::string LockPath() const { return options_.folder + "/" + options_.baseName + ".lock"; }
     std::string SocketPath() const { return options_.folder + "/" + options_.baseName + ".sock"; }
@@ -67,17 +79,27 @@ class UnixInstanceChannel : public InstanceChannel {
     struct Waiting {
         InstanceMessage message;
         UniqueFd connection;
+        std::optional<std::int64_t> deadline;  ///< the sender's, when it said one
     };
 
     /// Opens the lock file when needed and takes the lock; false when the time limit passed.
     bool AcquireLock();
     UniqueFd ConnectToRunningCopy() const;
     InstanceRole Forward(int connection, const InstanceMessage& message) const;
+    /// Takes the program folder's lock; false when another copy holds it.
+    bool TakeFolderLock();
+    bool FolderLockTaken() const;
+    /// Forwards to the copy named in the program folder's lock (a start on another display).
+    InstanceRole ForwardToFolderOwner(const InstanceMessage& message) const;
+    void NameSocketInFolderLock() const;
     /// Takes the lock only a running copy holds; false when another copy holds it.
     bool TakeRunningLock();
     /// A copy holds the running lock (this one or another).
     bool CopyRuns() const;
     void Listen();
+    /// Binds the socket file anew and watches the new listener.
+    void BindListener();
+    bool OwnSocketInPlace() const;
     void RemoveOwnSocket();
     void AcceptConnections();
     /// Reads what arrived; false when the connection is done with (taken in or dropped).
@@ -86,10 +108,13 @@ class UnixInstanceChannel : public InstanceChannel {
     void Refuse(Incoming& incoming, const std::string& reason) const;
     void ReadConnections();
     void Deliver();
+    /// The sender's deadline passed or it closed its connection.
+    static bool SenderGaveUp(const Waiting& waiting);
 
     UnixInstanceChannelOptions options_;
     UniqueFd lock_;
     UniqueFd running_;
+    UniqueFd folderLock_;
     UniqueFd listener_;
     UniqueFd poller_;
     dev_t socketDevice_ = 0;

@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 
+#include <atomic>
+
 #include "shell/log.h"
 #include "shell/translator.h"
 
@@ -18,11 +20,14 @@ int CountError(Display*, XErrorEvent*) {
     return 0;
 }
 
+/// The program opens a connection per thread that needs one; a missing display is one fault.
+std::atomic<bool> missingDisplayReported = false;
+
 }  // namespace
 
 X11Connection::X11Connection(const std::string& displayName)
     : display_(XOpenDisplay(displayName.empty() ? nullptr : displayName.c_str())) {
-    if (display_ == nullptr) {
+    if (display_ == nullptr && !missingDisplayReported.exchange(true)) {
         LogError(TL("LogError.NoXDisplay",
                     "Kein X-Display: Fenster und Tasten anderer "
                     "Programme sind nicht erreichbar"));

@@ -105,11 +105,11 @@ bool XdgAutostart::IsPresent() const {
     return ::access(FilePath().c_str(), F_OK) == 0;
 }
 
-bool XdgAutostart::Write(const std::string& programPath,
-                         const std::vector<std::string>& arguments) {
+bool XdgAutostart::Write(const std::string& programPath, const std::vector<std::string>& arguments,
+                         const StartEnvironment& environment) {
     std::error_code ignored;
     std::filesystem::create_directories(configFolder_ + "/autostart", ignored);
-    if (ReplaceFile(FilePath(), DesktopFile(DesktopExecLine(programPath, arguments))))
+    if (ReplaceFile(FilePath(), DesktopFile(DesktopExecLine(programPath, arguments, environment))))
         return true;
     LogFailure("LogError.Autostart.Write", "Autostart-Eintrag %s nicht geschrieben: %s",
                FilePath());
@@ -136,10 +136,21 @@ std::string DefaultConfigFolder() {
 }
 
 std::string DesktopExecLine(const std::string& programPath,
-                            const std::vector<std::string>& arguments) {
-    std::string line = QuotedArgument(programPath);
+                            const std::vector<std::string>& arguments,
+                            const StartEnvironment& environment) {
+    const auto word = [](const std::string& text) {
+        return NeedsQuotes(text) ? QuotedArgument(text) : text;
+    };
+    std::string line;
+    if (!environment.empty()) {
+        // A desktop entry cannot set variables itself.
+        line = "env ";
+        for (const auto& [name, value] : environment)
+            line += word(name + "=" + value) + " ";
+    }
+    line += QuotedArgument(programPath);
     for (const std::string& argument : arguments)
-        line += " " + (NeedsQuotes(argument) ? QuotedArgument(argument) : argument);
+        line += " " + word(argument);
     return EscapeDesktopString(EscapeFieldCodes(line));
 }
 

@@ -15,7 +15,8 @@ class XdgAutostart : public Autostart {
     explicit XdgAutostart(std::string configFolder);
 
     bool IsPresent() const override;
-    bool Write(const std::string& programPath, const std::vector<std::string>& arguments) override;
+    bool Write(const std::string& programPath, const std::vector<std::string>& arguments,
+               const StartEnvironment& environment) override;
     bool Delete() override;
 
     std::string FilePath() const { return configFolder_ + "/autostart/recolino.desktop"; }
@@ -27,11 +28,12 @@ class XdgAutostart : public Autostart {
 /// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config.
 std::string DefaultConfigFolder();
 
-/// The value of an Exec key starting programPath with the arguments: the path always quoted,
-/// an argument quoted when it holds a reserved character; inside quotes '"', '`', '$' and '\'
-/// get a backslash, '%' is doubled, and then the string escapes of a desktop file apply
-/// ("\\", "\n", "\t", "\r").
+/// The value of an Exec key starting programPath with the arguments, through env when variables
+/// are set: the path always quoted, a word quoted when it holds a reserved character; inside
+/// quotes '"', '`', '$' and '\' get a backslash, '%' is doubled, and then the string escapes
+/// of a desktop file apply ("\\", "\n", "\t", "\r").
 std::string DesktopExecLine(const std::string& programPath,
-                            const std::vector<std::string>& arguments);
+                            const std::vector<std::string>& arguments,
+                            const StartEnvironment& environment = {});
 
 }  // namespace recolino::platform
