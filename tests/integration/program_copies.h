@@ -41,6 +41,8 @@ class ProgramCopies {
 
     /// A file of the program folder.
     std::string File(const std::string& name) const;
+    /// The runtime folder of the instance socket.
+    const std::string& RuntimeFolder() const { return run_.Path(); }
     std::string Read(const std::string& name) const;
 
     /// The program log's lines without their time stamps.

@@ -75,6 +75,23 @@ TEST_F(TwoProcessesTest, ACommandIsAnsweredBeforeItsSelfClosingErrorBoxEnds) {
     EXPECT_EQ(ExitCode(first), 0);
 }
 
+TEST_F(TwoProcessesTest, ASocketRemovedFromOutsideIsMadeAgainForLaterStarts) {
+    const pid_t first = StartFirstCopy();
+    std::vector<fs::path> sockets;
+    for (const auto& entry : fs::directory_iterator(RuntimeFolder())) {
+        if (entry.path().extension() == ".sock")
+            sockets.push_back(entry.path());
+    }
+    ASSERT_EQ(sockets.size(), 1u);
+    ASSERT_TRUE(fs::remove(sockets[0]));  // a clean-up of the runtime folder
+    ASSERT_TRUE(Eventually([&] { return fs::exists(sockets[0]); }, std::chrono::seconds(10)));
+    EXPECT_EQ(ExitCode(Start({"-add", "20.04.2099;20:15;20.04.2099;21:45;ZDF;Tatort"})), 0);
+    ASSERT_TRUE(
+        Eventually([this] { return CountLinesStartingWith("Neuer Job wurde hinzugefügt:") == 1; }));
+    ASSERT_EQ(::kill(first, SIGTERM), 0);
+    EXPECT_EQ(ExitCode(first), 0);
+}
+
 /// On an X server without a window manager nothing ever activates the main window.
 TEST_F(TwoProcessesTest, ACopyWhoseWindowIsNeverActivatedTakesCommands) {
     const char* display = std::getenv("DISPLAY");
