@@ -54,6 +54,16 @@ bool CreateAccessDatabase(const std::string&, const std::string&, const std::str
     }
 }
 
+bool DatabaseEngineWorks() {
+    try {
+        SqliteHandle db(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.Run("SELECT 1");
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 void CompactAccessDatabase(const std::string& file) {
     const std::string temporary = TemporaryName(file);
     std::error_code ignored;
