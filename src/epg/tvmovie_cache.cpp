@@ -77,8 +77,6 @@ std::string FailureOf(const platform::ChildResult& result, const platform::Child
         case platform::ChildOutcome::OutOfMemory:
             return "it needed more than " + std::to_string(limits.memoryBytes >> 20) +
                    " MB of memory";
-        case platform::ChildOutcome::Stopped:
-            return "the program is ending";
         default:
             return result.message;
     }
@@ -134,8 +132,7 @@ bool TvMovieCache::Refresh(const std::atomic<bool>* stop) {
     triedStamp_ = stamp;
     if (accessFile_ + "\t" + stamp == FailedState())
         return false;  // failed in an earlier run already, and logged then
-    Build(stamp, stop);
-    return true;
+    return Build(stamp, stop);
 }
 
 std::optional<std::string> TvMovieCache::StoredStamp(const std::string& cacheFile) {
@@ -159,17 +156,21 @@ void TvMovieCache::RememberFailure(const std::string& state) const {
     WriteTextLines(cacheFile_ + kFailedSuffix, {state});
 }
 
-void TvMovieCache::Build(const std::string& stamp, const std::atomic<bool>* stop) {
+bool TvMovieCache::Build(const std::string& stamp, const std::atomic<bool>* stop) {
     const std::string building = cacheFile_ + ".new";
     platform::ChildLimits limits = limits_;
     limits.stop = stop;
     const platform::ChildResult result =
         children_.Run([&] { CopyTvDaten(accessFile_, building, stamp); }, limits);
-    if (result.outcome != platform::ChildOutcome::Finished) {
+    if (result.outcome != platform::ChildOutcome::Finished)
         RemoveUnfinished(building);
-        // A program stopped while reading tries again at its next start.
-        if (result.outcome != platform::ChildOutcome::Stopped)
-            RememberFailure(accessFile_ + "\t" + stamp);
+    if (result.outcome == platform::ChildOutcome::Stopped) {
+        // Not the file's fault: the next start reads it again.
+        LogInfo("TV Movie: reading " + accessFile_ + " stopped, the program is ending");
+        return false;
+    }
+    if (result.outcome != platform::ChildOutcome::Finished) {
+        RememberFailure(accessFile_ + "\t" + stamp);
         throw MdbError("TV Movie: " + accessFile_ + " could not be read (" +
                        FailureOf(result, limits_) + ")");
     }
@@ -177,6 +178,7 @@ void TvMovieCache::Build(const std::string& stamp, const std::atomic<bool>* stop
     std::error_code ignored;
     fs::remove(cacheFile_ + kFailedSuffix, ignored);
     LogInfo("TV Movie: " + accessFile_ + " read into " + cacheFile_);
+    return true;
 }
 
 }  // namespace recolino

@@ -33,9 +33,9 @@ class TvMovieCache {
                  platform::ChildLimits limits = kTvMovieReadLimits);
 
     /// Makes the copy unless it was made from the Access file as it is now, or reading this
-    /// state of the file failed already; true when a new copy was made. Throws MdbError, its
-    /// text the line to log, when the Access file cannot be read (also when reading it was
-    /// stopped past its limits or by stop turning true); the old copy then stays.
+    /// state of the file failed already; true when a new copy was made, false also when stop
+    /// turned true meanwhile. Throws MdbError, its text the line to log, when the Access file
+    /// cannot be read (also when reading it was stopped past its limits); the old copy stays.
     bool Refresh(const std::atomic<bool>* stop = nullptr);
 
     const std::string& File() const { return cacheFile_; }
@@ -54,7 +54,8 @@ class TvMovieCache {
     /// The Access file's state that failed last, as remembered beside the copy.
     std::string FailedState() const;
     void RememberFailure(const std::string& state) const;
-    void Build(const std::string& stamp, const std::atomic<bool>* stop);
+    /// False when stop ended the reading.
+    bool Build(const std::string& stamp, const std::atomic<bool>* stop);
 
     std::string accessFile_;
     std::string cacheFile_;

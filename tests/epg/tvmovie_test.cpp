@@ -197,8 +197,8 @@ TEST_F(TvMovieTest, TheGuideIsMadeAtOnceWhileTheAccessFileIsStillBeingRead) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(hanging.started);
     made.reset();  // ends the read
-    EXPECT_TRUE(env.HasError("could not be read (the program is ending)"));
-    // Stopped by the end of the program, not by the file: the next start tries again.
+    // Stopped by the end of the program, not by the file: no error, the next start reads it.
+    EXPECT_TRUE(env.Errors().empty());
     EXPECT_FALSE(fs::exists(TvMovieCacheFile("data/EPG.mdb") + ".failed"));
 }
 
