@@ -190,10 +190,8 @@ TEST_F(DbConnectionTest, UserSqlStopsPastItsTimeOrMemoryLimitAndSaysWhich) {
         {kEndless, DbLimitExceeded::Limit::Time, "Zeitlimit", 300ms},
         {"SELECT length(randomblob(1000000000)) AS n", DbLimitExceeded::Limit::Memory,
          "Speicherlimit von 16 MB", 300ms},
-        // Time enough to build the text on a slow machine.
-        {"SELECT length(group_concat(Title)) AS n FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION "
-         "ALL SELECT x+1 FROM c LIMIT 3000000) SELECT printf('%08d', x) AS Title FROM c)",
-         DbLimitExceeded::Limit::Memory, "Speicherlimit", 60s},
+        {"SELECT length(hex(zeroblob(10000000))) AS n", DbLimitExceeded::Limit::Memory,
+         "Speicherlimit", 300ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
