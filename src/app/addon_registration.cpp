@@ -21,4 +21,24 @@ WineClickFinder WineClickFinderFor(platform::CommandRunner& runner,
     return WineClickFinder(runner, prefix, executablePath);
 }
 
+AddOnRegistrationCheck::AddOnRegistrationCheck(platform::ChildRunner& children,
+                                               std::function<void()> check)
+    : children_(children), check_(std::move(check)) {}
+
+AddOnRegistrationCheck::~AddOnRegistrationCheck() {
+    stop_ = true;
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void AddOnRegistrationCheck::Start() {
+    if (thread_.joinable())
+        return;
+    thread_ = std::thread([this] {
+        platform::ChildLimits limits = kAddOnCheckLimits;
+        limits.stop = &stop_;
+        children_.Run(check_, limits);  // a failed registration is not reported
+    });
+}
+
 }  // namespace recolino

@@ -4,6 +4,7 @@
 #include "epg/nxtvepg.h"
 #include "epg/tvmovie.h"
 #include "epg/xmltv_epg.h"
+#include "platform/linux/thread_priority.h"
 #include "shell/log.h"
 #include "shell/translator.h"
 
@@ -14,6 +15,12 @@ namespace {
 constexpr const char* kOwnGuideFile = "data/EPG.mdb";
 
 }  // namespace
+
+RecorderGuideFactory::RecorderGuideFactory(EpgServices services,
+                                           const GuideProgramServices* programs)
+    : services_(services), programs_(programs) {
+    services_.lowerWorkerPriority = &platform::LowerCurrentThreadPriority;
+}
 
 std::unique_ptr<GuideSteps> RecorderGuideFactory::MakeGuide(TDVR& owner, GuideSource source) {
     if (programs_ != nullptr && source == GuideSource::NxTvEpg)

@@ -14,8 +14,8 @@ namespace recolino {
 class RecorderGuideFactory : public GuideFactory {
   public:
     /// programs: what the sources run outside programs with; none makes no such source.
-    RecorderGuideFactory(EpgServices services, const GuideProgramServices* programs)
-        : services_(services), programs_(programs) {}
+    /// The guides' workers run below normal priority.
+    RecorderGuideFactory(EpgServices services, const GuideProgramServices* programs);
 
     std::unique_ptr<GuideSteps> MakeGuide(TDVR& owner, GuideSource source) override;
 

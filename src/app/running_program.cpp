@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/addon_registration.h"
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
 #include "core/dvr.h"
@@ -42,7 +41,9 @@ RunningProgram::RunningProgram(StartupSession& session, SignalCatcher& caughtSig
       window_(std::make_unique<TF_Main>(MakeWindowContext(session), assembly_.TakeRecorder())),
       receiver_(channel),
       shutDown_([this] { CloseDown(); }),
-      signals_(caughtSignals, [this](int) { shutDown_.Request(); }) {
+      signals_(caughtSignals, [this](int) { shutDown_.Request(); }),
+      addOnCheck_(addOnChildren_,
+                  [this] { WineClickFinderFor(runner_, executablePath_).Check(); }) {
     window_->SetCommands(MakeWindowCommands());
     guideDirectMode_ = window_->Dvr().Settings.TvMovieDirectMode;
     RemoveFilesLeftByACrash(session);
@@ -66,7 +67,10 @@ int RunningProgram::Run() {
     window_->show();
     // The first tick need not wait a second: jobs missed while the PC was off leave the job
     // file as soon as the window is up.
-    QTimer::singleShot(0, window_.get(), [this] { window_->Dvr().Tick(); });
+    QTimer::singleShot(0, window_.get(), [this] {
+        window_->Dvr().Tick();
+        addOnCheck_.Start();
+    });
     const int exitCode = QApplication::exec();
     CloseDown();
     return exitCode;
@@ -147,7 +151,6 @@ MainWindowCommands RunningProgram::MakeWindowCommands() {
     return {
         [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
         [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
-        [this] { WineClickFinderFor(runner_, executablePath_).Check(); },
         [this](const std::vector<std::string>& script, const TDvrJob* job) {
             const PlatformServices services = platform_.Services();
             return SimulateKeyScript(script, job, services.keyboard, services.registry);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/addon_registration.h"
 #include "app/held_messages.h"
 #include "app/instance_receiver.h"
 #include "app/linux_platform.h"
@@ -11,6 +12,7 @@
 #include "app/signal_watcher.h"
 #include "core/command_interface.h"
 #include "platform/instance_channel.h"
+#include "platform/linux/fork_child_runner.h"
 #include "platform/linux/posix_command_runner.h"
 #include "shell/dvr_dialog.h"
 #include "ui/qt_message_dialogs.h"
@@ -69,6 +71,8 @@ class RunningProgram {
     InstanceReceiver receiver_;
     ShutDownRequest shutDown_;
     SignalWatcher signals_;
+    platform::ForkChildRunner addOnChildren_;
+    AddOnRegistrationCheck addOnCheck_;  ///< after the first tick, off this thread
 };
 
 }  // namespace recolino

@@ -447,7 +447,9 @@ void TDVR::CreateGuide(GuideSource source) {
         SetEpg(services_.guides ? services_.guides->MakeGuide(*this, source) : nullptr);
     } catch (const EOdbcInitError& error) {
         SetEpg(nullptr);
-        DisableDatabaseUse();
+        // A bad guide file leaves the other databases (the recordings catalogue) in use.
+        if (dynamic_cast<const EOdbcFileError*>(&error) == nullptr)
+            DisableDatabaseUse();
         LogError(std::string(error.what()) + " - " +
                  TL("Dvr.Msg.EpgDisabled", "EPG wurde deaktiviert"));
     }

@@ -268,7 +268,7 @@ void TDvrJobList::StoreChange(Change change) {
     if (loading_) {
         return;
     }
-    if (UpdateCount() > 0 || (saveHolds_ > 0 && change == Change::Moved)) {
+    if (UpdateCount() > 0 || newJobHolds_ > 0 || (saveHolds_ > 0 && change == Change::Moved)) {
         unsavedChange_ = true;  // written once when the bracket closes or the holder saves
         return;
     }
@@ -276,7 +276,9 @@ void TDvrJobList::StoreChange(Change change) {
 }
 
 TDvrJobList::SaveHoldLift::SaveHoldLift(TDvrJobList& list)
-    : list_(list), holds_(std::exchange(list.saveHolds_, 0)) {
+    : list_(list),
+      holds_(std::exchange(list.saveHolds_, 0)),
+      newJobHolds_(std::exchange(list.newJobHolds_, 0)) {
     list_.SaveHeldChanges();
 }
 

@@ -65,31 +65,41 @@ class TDvrJobList : public TObjectShelf {
     /// jobs call it themselves; who edits a job's other fields in place calls it afterwards.
     void SaveJobs();
 
-    /// While one exists, moves and deletions leave the file behind instead of writing it each
-    /// time, and the holder writes it once (SaveHeldChanges). A new job is written at once all
-    /// the same: its sender may have been told so.
+    /// What a save hold keeps back: moves and deletions only (a new job is written at once,
+    /// its sender may have been told so), or every change, for a holder whose new jobs nobody
+    /// was told of (the auto-recording check).
+    enum class Held { MovesAndDeletions, EveryChange };
+    /// While one exists, the held changes leave the file behind instead of writing it each
+    /// time, and the holder writes it once (SaveHeldChanges).
     class SaveHold {
       public:
-        explicit SaveHold(TDvrJobList& list) : list_(list) { ++list_.saveHolds_; }
-        ~SaveHold() { --list_.saveHolds_; }
+        explicit SaveHold(TDvrJobList& list, Held held = Held::MovesAndDeletions)
+            : counter_(held == Held::EveryChange ? list.newJobHolds_ : list.saveHolds_) {
+            ++counter_;
+        }
+        ~SaveHold() { --counter_; }
         SaveHold(const SaveHold&) = delete;
         SaveHold& operator=(const SaveHold&) = delete;
 
       private:
-        TDvrJobList& list_;
+        int& counter_;
     };
     /// Writes what waits and lifts every save hold for its lifetime: while a count-down or an
     /// outside program runs, others may change the list, and their changes are written at once.
     class SaveHoldLift {
       public:
         explicit SaveHoldLift(TDvrJobList& list);
-        ~SaveHoldLift() { list_.saveHolds_ = holds_; }
+        ~SaveHoldLift() {
+            list_.saveHolds_ = holds_;
+            list_.newJobHolds_ = newJobHolds_;
+        }
         SaveHoldLift(const SaveHoldLift&) = delete;
         SaveHoldLift& operator=(const SaveHoldLift&) = delete;
 
       private:
         TDvrJobList& list_;
         int holds_;
+        int newJobHolds_;
     };
     /// Writes the file when a change waits for it (outside an update bracket).
     void SaveHeldChanges();
@@ -141,7 +151,8 @@ class TDvrJobList : public TObjectShelf {
     bool autoSort_;
     bool sortPending_ = false;
     bool unsavedChange_ = false;
-    int saveHolds_ = 0;
+    int saveHolds_ = 0;    ///< holds of moves and deletions
+    int newJobHolds_ = 0;  ///< holds of every change
     mutable std::int64_t longestJobSeconds_ = 0;
     mutable bool longestJobKnown_ = false;
     std::string fileName_;

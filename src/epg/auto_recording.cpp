@@ -5,6 +5,7 @@
 #include "core/dvr_job_list.h"
 #include "epg/epg.h"
 #include "epg/telecast.h"
+#include "shell/dvr_log.h"
 #include "shell/log.h"
 #include "shell/numbers.h"
 #include "shell/strings.h"
@@ -33,7 +34,18 @@ void TAutoRecording::CheckFilters() {
     auto* guide = dynamic_cast<TEPG*>(dvr_.Epg());
     if (guide == nullptr)
         return;
-    const std::vector<std::unique_ptr<TTelecastList>> generic = FetchGenericBroadcasts(*guide);
+    // A broad filter can make hundreds of jobs and collision lines: the job file and the error
+    // log file are written once, when the check ends, and before it reports back.
+    {
+        const ErrorBurst collisions;
+        const TDvrJobList::SaveHold hold(dvr_.JobList(), TDvrJobList::Held::EveryChange);
+        CheckEachFilter(*guide);
+    }
+    dvr_.JobList().SaveHeldChanges();
+}
+
+void TAutoRecording::CheckEachFilter(TEPG& guide) {
+    const std::vector<std::unique_ptr<TTelecastList>> generic = FetchGenericBroadcasts(guide);
     TTelecastList ownList;
     for (int number = 1; number <= static_cast<int>(dvr_.Filters.size()); ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
@@ -42,7 +54,7 @@ void TAutoRecording::CheckFilters() {
             continue;
         TTelecastList* list = generic[index].get();
         if (list == nullptr) {
-            if (!FetchBroadcasts(*guide, filter, number, ownList))
+            if (!FetchBroadcasts(guide, filter, number, ownList))
                 continue;
             list = &ownList;
         }

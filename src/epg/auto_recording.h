@@ -25,6 +25,7 @@ class TAutoRecording : public AutoRecordingSteps {
     void CheckFilters() override;
 
   private:
+    void CheckEachFilter(TEPG& guide);
     /// The broadcasts of every active generic filter the guide runs, all from one pass over
     /// the guide (index: filter number - 1); null for the other filters, and for all when that
     /// pass failed.

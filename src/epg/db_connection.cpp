@@ -35,11 +35,13 @@ bool IsNotADatabase(int result) {
 
 }  // namespace
 
-DbConnection::DbConnection(const std::string& file, DbAccess access) : file_(file) {
+DbConnection::DbConnection(const std::string& file, DbAccess access, UserSqlLimits limits)
+    : file_(file) {
     // No mutex of SQLite's own: a connection serves one statement at a time, its users lock
     // when threads share it, and the lock taken on every column read of a scan cost a tenth.
-    const int flags = SQLITE_OPEN_NOMUTEX |
-                      (access == DbAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const bool readOnly = access != DbAccess::ReadWrite;
+    const int flags =
+        SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close(db_);
@@ -49,11 +51,14 @@ DbConnection::DbConnection(const std::string& file, DbAccess access) : file_(fil
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Filter queries scan the whole guide table; mapping the file spares copying every page.
     sqlite3_exec(db_, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
-    if (access == DbAccess::ReadOnly)
+    if (readOnly)
         sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);  // no way to reach another, writable file
     const int readable = CheckReadable(db_, file);
-    if (readable == SQLITE_OK)
+    if (readable == SQLITE_OK) {
+        if (access == DbAccess::UserSql)
+            guard_ = std::make_unique<UserSqlGuard>(db_, limits);
         return;
+    }
     const std::string message =
         IsNotADatabase(readable) ? sqlite3_errstr(SQLITE_NOTADB) : sqlite3_errmsg(db_);
     sqlite3_close(db_);
@@ -64,10 +69,13 @@ DbConnection::DbConnection(const std::string& file, DbAccess access) : file_(fil
 
 DbConnection::~DbConnection() {
     ClearCache();
+    guard_.reset();
     sqlite3_close(db_);
 }
 
 void DbConnection::Execute(std::string_view sql) {
+    if (guard_)
+        guard_->Arm();
     const SqliteStatement& translated = translator_.Translate(sql);
     if (translated.parameterised) {
         BindAndRun(CachedStatement(translated.text), translated);
@@ -84,7 +92,9 @@ void DbConnection::Execute(std::string_view sql) {
 }
 
 DbQuery DbConnection::Query(std::string_view sql) {
-    return DbQuery(db_, Prepare(translator_.Translate(sql).text));
+    if (guard_)
+        guard_->Arm();
+    return DbQuery(db_, Prepare(translator_.Translate(sql).text), guard_.get());
 }
 
 void DbConnection::BeginBatch() {
@@ -160,7 +170,7 @@ void DbConnection::RunToEnd(sqlite3_stmt* statement) {
         result = sqlite3_step(statement);
     } while (result == SQLITE_ROW);
     if (result != SQLITE_DONE)
-        throw DbError(sqlite3_errmsg(db_));
+        ThrowStepFailure(db_, result, guard_.get());
 }
 
 void DbConnection::ClearCache() {

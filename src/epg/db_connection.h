@@ -7,6 +7,7 @@
 
 #include "epg/db_query.h"
 #include "epg/jet_sql.h"
+#include "epg/user_sql_guard.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,7 +16,8 @@ namespace recolino {
 
 enum class DbAccess {
     ReadWrite,  ///< the program's own statements
-    ReadOnly,   ///< SQL the user wrote: it can read, never change or attach anything
+    ReadOnly,   ///< reading only: it can never change or attach anything
+    UserSql,    ///< SQL the user wrote: read-only, and stopped past its time or memory limit
 };
 
 /// One open database file and the statements run on it, one at a time (the caller locks when
@@ -24,7 +26,8 @@ class DbConnection {
   public:
     /// Opens an existing file. A file that is no database throws DbNotADatabase after being
     /// renamed aside (ReadWrite only; the name it got is logged); other failures throw DbError.
-    DbConnection(const std::string& file, DbAccess access);
+    /// limits: what UserSql statements may take; the other kinds have none.
+    DbConnection(const std::string& file, DbAccess access, UserSqlLimits limits = kUserSqlLimits);
     ~DbConnection();
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
@@ -53,6 +56,7 @@ class DbConnection {
     sqlite3* db_ = nullptr;
     JetSqlTranslator translator_;
     std::unordered_map<std::string, sqlite3_stmt*> insertCache_;
+    std::unique_ptr<UserSqlGuard> guard_;  ///< UserSql only
 };
 
 }  // namespace recolino

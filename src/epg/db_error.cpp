@@ -8,4 +8,7 @@ DbError::DbError(std::string_view engineMessage)
 DbNotADatabase::DbNotADatabase(std::string_view engineMessage, std::string movedTo)
     : DbError(engineMessage), movedTo_(std::move(movedTo)) {}
 
+DbLimitExceeded::DbLimitExceeded(Limit limit, std::string_view text)
+    : DbError(text), limit_(limit) {}
+
 }  // namespace recolino

@@ -24,4 +24,15 @@ class DbNotADatabase : public DbError {
     std::string movedTo_;
 };
 
+/// SQL the user wrote ran past one of its limits and was stopped; the text says which.
+class DbLimitExceeded : public DbError {
+  public:
+    enum class Limit { Time, Memory };
+    DbLimitExceeded(Limit limit, std::string_view text);
+    Limit Which() const { return limit_; }
+
+  private:
+    Limit limit_;
+};
+
 }  // namespace recolino

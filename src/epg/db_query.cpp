@@ -3,11 +3,21 @@
 #include <sqlite3.h>
 
 #include "epg/db_error.h"
+#include "epg/user_sql_guard.h"
 #include "shell/strings.h"
 
 namespace recolino {
 
-DbQuery::DbQuery(sqlite3* db, sqlite3_stmt* statement) : db_(db), statement_(statement) {
+void ThrowStepFailure(sqlite3* db, int result, const UserSqlGuard* guard) {
+    if (guard != nullptr) {
+        if (const std::optional<DbLimitExceeded::Limit> limit = guard->LimitHit(result))
+            throw guard->Error(*limit);
+    }
+    throw DbError(sqlite3_errmsg(db));
+}
+
+DbQuery::DbQuery(sqlite3* db, sqlite3_stmt* statement, const UserSqlGuard* guard)
+    : db_(db), statement_(statement), guard_(guard) {
     const int count = sqlite3_column_count(statement_);
     for (int i = 0; i < count; ++i)
         names_.emplace_back(sqlite3_column_name(statement_, i));
@@ -18,7 +28,10 @@ DbQuery::~DbQuery() {
 }
 
 DbQuery::DbQuery(DbQuery&& other) noexcept
-    : db_(other.db_), statement_(other.statement_), names_(std::move(other.names_)) {
+    : db_(other.db_),
+      statement_(other.statement_),
+      guard_(other.guard_),
+      names_(std::move(other.names_)) {
     other.statement_ = nullptr;
 }
 
@@ -28,7 +41,7 @@ bool DbQuery::Next() {
         return true;
     if (result == SQLITE_DONE)
         return false;
-    throw DbError(sqlite3_errmsg(db_));
+    ThrowStepFailure(db_, result, guard_);
 }
 
 DbValue DbQuery::Field(std::string_view name) const {

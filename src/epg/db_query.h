@@ -12,11 +12,18 @@ struct sqlite3_stmt;
 
 namespace recolino {
 
+class UserSqlGuard;
+
+/// Throws the error of a failed step: DbLimitExceeded when the guard (if any) stopped it,
+/// else DbError with the engine's message.
+[[noreturn]] void ThrowStepFailure(sqlite3* db, int result, const UserSqlGuard* guard);
+
 /// The rows of one SELECT, read forward once; columns are found by name without regard to
 /// case. Made by DbConnection::Query; the connection must outlive it.
 class DbQuery {
   public:
-    DbQuery(sqlite3* db, sqlite3_stmt* statement);
+    /// guard: the limits of user SQL on the connection, if it has them.
+    DbQuery(sqlite3* db, sqlite3_stmt* statement, const UserSqlGuard* guard = nullptr);
     ~DbQuery();
     DbQuery(DbQuery&& other) noexcept;
     DbQuery(const DbQuery&) = delete;
@@ -36,6 +43,7 @@ class DbQuery {
   private:
     sqlite3* db_;
     sqlite3_stmt* statement_;
+    const UserSqlGuard* guard_;
     std::vector<std::string> names_;
 };
 

@@ -16,8 +16,12 @@ namespace {
 class SqliteHandle {
   public:
     SqliteHandle(const std::string& file, int flags) {
-        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK)
-            Fail();
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) == SQLITE_OK)
+            return;
+        // The engine hands out a handle even when opening fails; no destructor will close it.
+        const std::string message = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw DbError(message);
     }
     ~SqliteHandle() { sqlite3_close(db_); }
     SqliteHandle(const SqliteHandle&) = delete;
@@ -48,6 +52,16 @@ bool CreateAccessDatabase(const std::string&, const std::string&, const std::str
     try {
         SqliteHandle db(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         db.Run("PRAGMA user_version = 1");  // writes the header: the file is a database now
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool DatabaseEngineWorks() {
+    try {
+        SqliteHandle db(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        db.Run("SELECT 1");
         return true;
     } catch (const DbError&) {
         return false;

@@ -8,6 +8,7 @@
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
 #include "core/odbc_init_error.h"
+#include "epg/db_error.h"
 #include "epg/db_utilities.h"
 #include "epg/sql_literals.h"
 #include "platform/clock.h"
@@ -59,8 +60,11 @@ TEPG::TEPG(TDVR* owner, bool createIfMissing, const std::string& file, EpgServic
         OpenDatabase(file, createIfMissing);
         ReadOwnerSettings();
     } catch (const std::exception&) {
-        throw EOdbcInitError(
-            TL("Dvr.Error.OdbcInitEpg", "Fehler bei DB-Treiber Initialisierung (EPG)"));
+        const std::string message =
+            TL("Dvr.Error.OdbcInitEpg", "Fehler bei DB-Treiber Initialisierung (EPG)");
+        if (DatabaseEngineWorks())
+            throw EOdbcFileError(message);
+        throw EOdbcInitError(message);
     }
     worker_ = std::thread([this] { Execute(); });
 }
@@ -81,7 +85,16 @@ void TEPG::OpenDatabase(const std::string& file, bool createIfMissing) {
     if (createIfMissing && !FileExists(dbFile_))
         CreateDatabase(dbFile_);
     std::lock_guard<std::mutex> lock(dbLock_);
-    Connection();  // proves the file opens
+    try {
+        Connection();  // proves the file opens
+    } catch (const DbNotADatabase& error) {
+        // An old Access file or garbage has been set aside (logged); the guide goes on with
+        // a new empty file in this run.
+        if (!createIfMissing || error.MovedTo().empty())
+            throw;
+        CreateDatabase(dbFile_);
+        Connection();
+    }
 }
 
 void TEPG::SetDatabaseFile(const std::string& file) {
@@ -168,8 +181,8 @@ void TEPG::ForEachRow(std::string_view sql, const std::function<void(const DbQue
             std::lock_guard<std::mutex> lock(dbLock_);
             CommitImportBatch();
         }
-        DbConnection readOnly(dbFile_, DbAccess::ReadOnly);
-        DbQuery query = readOnly.Query(sql);
+        DbConnection userSql(dbFile_, DbAccess::UserSql, services_.userSql);
+        DbQuery query = userSql.Query(sql);
         while (query.Next())
             onRow(query);
         return;

@@ -27,15 +27,18 @@ class Clock;
 class UiDispatcher;
 }  // namespace platform
 
-/// What a guide reaches outside itself: the time, and the user-interface thread that receives
-/// the end of each update run.
+/// What a guide reaches outside itself: the time, the user-interface thread that receives
+/// the end of each update run, and what a statement of the user's SQL filters may take.
 struct EpgServices {
     platform::Clock& clock;
     platform::UiDispatcher& ui;
+    UserSqlLimits userSql = kUserSqlLimits;
+    /// Run first on the worker thread, to put it below normal priority; none leaves it.
+    std::function<void()> lowerWorkerPriority = {};
 };
 
 /// Who wrote a statement: the program, or the user (SQL filters), whose SQL runs on a
-/// connection that cannot change anything.
+/// connection that cannot change anything, within the limits of EpgServices::userSql.
 enum class SqlOrigin { Program, User };
 
 /// The programme guide: its database, the questions asked of it, and a worker thread that runs
@@ -128,6 +131,14 @@ class TEPG : public GuideSteps {
     /// Ends the worker: a running update stops at its next check, a waiting end notification
     /// is given up. Idempotent.
     void StopWorker();
+    /// Asks the worker to run IdleWork now and, from then on, at every quiet interval while no
+    /// update runs. Called by a source once it is fully made.
+    void RequestIdleWork();
+    /// Work of the source that must not hold the user-interface thread (reading an outside
+    /// file); runs on the worker between updates. Errors are logged.
+    virtual void IdleWork() {}
+    /// True once the guide is being destroyed: long work gives up.
+    const std::atomic<bool>& Terminating() const { return terminating_; }
     platform::Clock& Clock() const { return services_.clock; }
     TDateTime Now() const;
 
@@ -135,6 +146,8 @@ class TEPG : public GuideSteps {
     struct EndHandOver;
 
     void Execute();
+    /// Waits for a run, idle work or the end; false at the end.
+    bool WaitForWork(std::unique_lock<std::mutex>& lock);
     void RunOnce();
     void RunLogged(const char* what, const std::function<void()>& step);
     void HandEndToUi();
@@ -175,6 +188,8 @@ class TEPG : public GuideSteps {
     std::mutex workerLock_;
     std::condition_variable wake_;  ///< StartUpdate, cancel, termination
     bool runRequested_ = false;
+    bool idleWorkRequested_ = false;
+    bool idleWorkOn_ = false;  ///< IdleWork runs at every quiet interval
     std::shared_ptr<EndHandOver> pendingEnd_;
     std::thread worker_;
 };

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "core/dvr.h"
 #include "core/dvr_job.h"
@@ -73,17 +74,42 @@ void TEPG::StopWorker() {
         worker_.join();
 }
 
+void TEPG::RequestIdleWork() {
+    {
+        std::lock_guard<std::mutex> lock(workerLock_);
+        idleWorkRequested_ = true;
+        idleWorkOn_ = true;
+    }
+    wake_.notify_all();
+}
+
 void TEPG::Execute() {
+    // The guide's work waits for the recorder's tick and the user, never the other way round.
+    if (services_.lowerWorkerPriority)
+        services_.lowerWorkerPriority();
     std::unique_lock<std::mutex> lock(workerLock_);
-    for (;;) {
-        wake_.wait(lock, [this] { return runRequested_ || terminating_; });
-        if (terminating_)
-            return;
-        runRequested_ = false;
+    while (WaitForWork(lock)) {
+        const bool run = std::exchange(runRequested_, false);
+        idleWorkRequested_ = false;
         lock.unlock();
-        RunOnce();
+        if (run)
+            RunOnce();
+        else
+            RunLogged("IdleWork", [this] { IdleWork(); });
         lock.lock();
     }
+}
+
+bool TEPG::WaitForWork(std::unique_lock<std::mutex>& lock) {
+    constexpr auto kQuietInterval = std::chrono::minutes(1);
+    const auto due = [this] { return runRequested_ || idleWorkRequested_ || terminating_; };
+    if (idleWorkOn_) {
+        if (!wake_.wait_for(lock, kQuietInterval, due))
+            idleWorkRequested_ = true;
+    } else {
+        wake_.wait(lock, due);
+    }
+    return !terminating_;
 }
 
 void TEPG::RunOnce() {

@@ -1,6 +1,5 @@
 #include "epg/tvmovie.h"
 
-#include "core/odbc_init_error.h"
 #include "epg/sql_literals.h"
 #include "epg/tvmovie_text.h"
 #include "shell/log.h"
@@ -12,25 +11,13 @@ namespace recolino {
 
 namespace {
 
-/// Makes the copy of the TV Movie file; a file that cannot be read fails the guide's set-up.
-void PrepareCache(TvMovieCache& cache) {
-    try {
-        cache.Refresh();
-    } catch (const std::exception& error) {
-        LogError(error.what());
-        throw EOdbcInitError(
-            TL("Dvr.Error.OdbcInitEpg", "Fehler bei DB-Treiber Initialisierung (EPG)"));
-    }
-}
-
 /// The file the guide's own statements go to: the copy in direct mode, else the own file.
-std::string GuideFile(bool directMode, const std::string& tvMovieDbFile,
-                      const std::string& ownDbFile, platform::ChildRunner& children) {
+std::string GuideFile(bool directMode, const std::string& ownDbFile) {
     if (!directMode)
         return ownDbFile;
-    TvMovieCache cache(ResolvePath(tvMovieDbFile), TvMovieCacheFile(ownDbFile), children);
-    PrepareCache(cache);
-    return cache.File();
+    const std::string cache = TvMovieCacheFile(ownDbFile);
+    TvMovieCache::EnsureExists(cache);
+    return cache;
 }
 
 }  // namespace
@@ -42,15 +29,16 @@ std::string TvMovieCacheFile(const std::string& ownDbFile) {
 TTvMovie::TTvMovie(TDVR* owner, bool directMode, const std::string& tvMovieDbFile,
                    const std::string& ownDbFile, EpgServices services,
                    GuideProgramServices programs)
-    : TEPG(owner, !directMode, GuideFile(directMode, tvMovieDbFile, ownDbFile, programs.children),
-           services),
+    : TEPG(owner, !directMode, GuideFile(directMode, ownDbFile), services),
       directMode_(directMode),
       tvMovieDbFile_(ResolvePath(tvMovieDbFile)),
       ownDbFile_(ResolvePath(ownDbFile)),
       programs_(programs),
       cache_(tvMovieDbFile_, TvMovieCacheFile(ownDbFile), programs.children) {
-    if (!directMode_)
-        PrepareCache(cache_);
+    if (directMode_)
+        RequestIdleWork();
+    else
+        TvMovieCache::EnsureExists(cache_.File());
 }
 
 TTvMovie::~TTvMovie() {
@@ -93,7 +81,6 @@ void TTvMovie::FillTelecastList(TTelecastList& list, const std::vector<std::stri
     list.Clear();
     if (lines.empty())
         return;
-    RefreshCache();
     std::string sql;
     for (const std::string& line : lines)
         sql += line + "\n";
@@ -101,14 +88,19 @@ void TTvMovie::FillTelecastList(TTelecastList& list, const std::vector<std::stri
         sql, [this, &list](const DbQuery& row) { AppendTelecast(list, row); }, origin);
 }
 
-void TTvMovie::RefreshCache() {
-    if (cache_.IsCurrent())
-        return;
-    SetDatabaseFile(cache_.File());  // lets go of the old copy
+void TTvMovie::IdleWork() {
+    if (directMode_)
+        RefreshCopy();
+}
+
+bool TTvMovie::RefreshCopy() {
     try {
-        cache_.Refresh();
+        if (cache_.Refresh(&Terminating()) && directMode_)
+            SetDatabaseFile(cache_.File());  // lets go of the old copy
+        return true;
     } catch (const std::exception& error) {
         LogError(error.what());
+        return false;
     }
 }
 

@@ -13,9 +13,14 @@ namespace recolino {
 /// TvMovieCache). Direct mode answers every question from that copy; copy mode keeps the own
 /// guide table and appends the new tvdaten rows to it after each update. An update runs TV
 /// Movie's own update program (a Windows program, started through wine).
+///
+/// Reading the Access file can take minutes (or never end on a damaged file), so only the
+/// worker makes the copy: in direct mode as soon as the guide is made, after every update and
+/// whenever the file changed meanwhile; copy mode at each update. Until then questions are
+/// answered from the old copy, or find nothing.
 class TTvMovie : public TEPG {
   public:
-    /// Throws EOdbcInitError (the reason logged) when the TV Movie file cannot be read.
+    /// Reads no Access file. Throws EOdbcInitError when the guide's own file cannot be set up.
     TTvMovie(TDVR* owner, bool directMode, const std::string& tvMovieDbFile,
              const std::string& ownDbFile, EpgServices services, GuideProgramServices programs);
     ~TTvMovie() override;
@@ -42,11 +47,14 @@ class TTvMovie : public TEPG {
 
   protected:
     bool DoUpdate() override;
+    /// Direct mode: the copy follows the Access file.
+    void IdleWork() override;
     const SearchColumns& PhraseColumns() const override;
 
   private:
-    /// Direct mode: the copy follows the Access file before a question is answered.
-    void RefreshCache();
+    /// Makes the copy anew when the Access file changed (worker only); failures are logged.
+    /// False when the copy could not be made.
+    bool RefreshCopy();
     void AppendTelecast(TTelecastList& list, const DbQuery& row);
     /// Runs the update program and watches it; false when there is none (logged).
     bool RunUpdater();

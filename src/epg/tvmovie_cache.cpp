@@ -11,12 +11,16 @@
 #include "epg/mdb_reader.h"
 #include "epg/sql_literals.h"
 #include "shell/log.h"
+#include "shell/text_file.h"
 
 namespace recolino {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Beside the copy: the Access file and the state of it that could not be read.
+constexpr const char* kFailedSuffix = ".failed";
 
 const std::vector<std::string> kColumns{
     "Datum", "Uhrzeit",       "SenderKennung", "Sendung",    "KurzBeschreibung", "Beschreibung",
@@ -113,48 +117,68 @@ void TvMovieCache::Create(const std::string& cacheFile, const std::string& stamp
     db.Execute("INSERT INTO CacheSource (Stamp) VALUES ('" + SqlEscape(stamp) + "')");
 }
 
-bool TvMovieCache::IsCurrent() {
-    std::lock_guard<std::mutex> lock(lock_);
-    const std::string stamp = StampOf(accessFile_);
-    if (triedStamp_.empty())
-        triedStamp_ = StoredStamp();
-    return stamp == triedStamp_;
+void TvMovieCache::EnsureExists(const std::string& cacheFile) {
+    if (!StoredStamp(cacheFile))
+        Create(cacheFile, "");
 }
 
-void TvMovieCache::Refresh() {
+bool TvMovieCache::Refresh(const std::atomic<bool>* stop) {
     std::lock_guard<std::mutex> lock(lock_);
     const std::string stamp = StampOf(accessFile_);
     if (triedStamp_.empty())
-        triedStamp_ = StoredStamp();
-    if (stamp == triedStamp_)
-        return;
+        triedStamp_ = StoredStamp(cacheFile_).value_or("");
+    if (stamp.empty() || stamp == triedStamp_)
+        return false;
     triedStamp_ = stamp;
-    Build(stamp);
+    if (accessFile_ + "\t" + stamp == FailedState())
+        return false;  // failed in an earlier run already, and logged then
+    return Build(stamp, stop);
 }
 
-std::string TvMovieCache::StoredStamp() const {
-    if (!fs::exists(cacheFile_))
-        return "";
+std::optional<std::string> TvMovieCache::StoredStamp(const std::string& cacheFile) {
+    if (!fs::exists(cacheFile))
+        return std::nullopt;
     try {
-        DbConnection db(cacheFile_, DbAccess::ReadOnly);
+        DbConnection db(cacheFile, DbAccess::ReadOnly);
         DbQuery query = db.Query("SELECT Stamp FROM CacheSource");
-        return query.Next() ? query.Field("Stamp").AsText() : "";
+        return query.Next() ? std::optional(query.Field("Stamp").AsText()) : std::nullopt;
     } catch (const std::exception&) {
-        return "";  // no usable copy: make it again
+        return std::nullopt;  // no usable copy: make it again
     }
 }
 
-void TvMovieCache::Build(const std::string& stamp) {
+std::string TvMovieCache::FailedState() const {
+    const auto lines = ReadTextLines(cacheFile_ + kFailedSuffix);
+    return lines && !lines->empty() ? lines->front() : "";
+}
+
+void TvMovieCache::RememberFailure(const std::string& state) const {
+    WriteTextLines(cacheFile_ + kFailedSuffix, {state});
+}
+
+bool TvMovieCache::Build(const std::string& stamp, const std::atomic<bool>* stop) {
     const std::string building = cacheFile_ + ".new";
+    platform::ChildLimits limits = limits_;
+    limits.stop = stop;
     const platform::ChildResult result =
-        children_.Run([&] { CopyTvDaten(accessFile_, building, stamp); }, limits_);
-    if (result.outcome != platform::ChildOutcome::Finished) {
+        children_.Run([&] { CopyTvDaten(accessFile_, building, stamp); }, limits);
+    if (result.outcome != platform::ChildOutcome::Finished)
         RemoveUnfinished(building);
+    if (result.outcome == platform::ChildOutcome::Stopped) {
+        // Not the file's fault: the next start reads it again.
+        LogInfo("TV Movie: reading " + accessFile_ + " stopped, the program is ending");
+        return false;
+    }
+    if (result.outcome != platform::ChildOutcome::Finished) {
+        RememberFailure(accessFile_ + "\t" + stamp);
         throw MdbError("TV Movie: " + accessFile_ + " could not be read (" +
                        FailureOf(result, limits_) + ")");
     }
     fs::rename(building, cacheFile_);
+    std::error_code ignored;
+    fs::remove(cacheFile_ + kFailedSuffix, ignored);
     LogInfo("TV Movie: " + accessFile_ + " read into " + cacheFile_);
+    return true;
 }
 
 }  // namespace recolino

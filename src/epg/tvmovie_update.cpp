@@ -50,7 +50,9 @@ long long FileAge(const std::string& file) {
 bool TTvMovie::DoUpdate() {
     if (!IsPassiveUpdate() && !RunUpdater())
         return false;
-    if (!directMode_ && !IsUpdateCancelled())
+    if (directMode_)
+        RefreshCopy();  // the check after the update sees what the updater brought
+    else if (!IsUpdateCancelled())
         CopyNewRows();
     return !IsUpdateCancelled();
 }
@@ -108,12 +110,8 @@ void TTvMovie::WatchUpdater(TProcess& updater) {
 /// In the order of their start, so that the last appended row is the latest: the next update
 /// goes on from there and copies no row twice.
 void TTvMovie::CopyNewRows() {
-    try {
-        cache_.Refresh();
-    } catch (const std::exception& error) {
-        LogError(error.what());
+    if (!RefreshCopy())
         return;
-    }
     DbConnection tvMovie(cache_.File(), DbAccess::ReadOnly);
     DbQuery rows =
         tvMovie.Query(std::string(kTvDatenSelectLine) + "\nFROM tvdaten\nWHERE (Datum+Uhrzeit > " +

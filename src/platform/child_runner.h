@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -11,6 +12,8 @@ namespace recolino::platform {
 struct ChildLimits {
     std::chrono::milliseconds time;
     std::size_t memoryBytes;  ///< resident size, the pages still shared with the program included
+    /// When it turns true the child is killed (the program is ending); none: never.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 enum class ChildOutcome {
@@ -18,6 +21,7 @@ enum class ChildOutcome {
     Failed,       ///< the work threw, or the child ended another way (message says how)
     TimedOut,     ///< killed: still running when its time was up
     OutOfMemory,  ///< killed: it held more memory than allowed
+    Stopped,      ///< killed: stop turned true
 };
 
 struct ChildResult {

@@ -64,12 +64,8 @@ TRecDB::~TRecDB() {
 }
 
 void TRecDB::Open() {
-    if (FileExists(dbFile_)) {
-        database_ = std::make_unique<DbConnection>(dbFile_, DbAccess::ReadWrite);
-        LoadAll();
-        CheckDamaged();
+    if (FileExists(dbFile_) && OpenExisting())
         return;
-    }
     ForceDirectories(ExtractFileDir(dbFile_));
     if (!CreateAccessDatabase("Recordings DataBase", "Recordings DataBase created by Recolino",
                               dbFile_)) {
@@ -77,6 +73,21 @@ void TRecDB::Open() {
     }
     database_ = std::make_unique<DbConnection>(dbFile_, DbAccess::ReadWrite);
     database_->Execute(kCreateTable);
+}
+
+bool TRecDB::OpenExisting() {
+    try {
+        database_ = std::make_unique<DbConnection>(dbFile_, DbAccess::ReadWrite);
+    } catch (const DbNotADatabase& error) {
+        // An old Access catalogue or garbage has been set aside (logged): a new catalogue
+        // starts in this run.
+        if (error.MovedTo().empty())
+            throw;
+        return false;
+    }
+    LoadAll();
+    CheckDamaged();
+    return true;
 }
 
 void TRecDB::LoadAll() {

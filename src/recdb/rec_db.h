@@ -17,7 +17,8 @@ class DbConnection;
 class TRecDB : public TObjectShelf {
   public:
     /// Opens the file (loading the recordings and marking damaged ones) or creates it with an
-    /// empty table. Any failure throws EOdbcInitError; its cause is logged.
+    /// empty table, also in place of a file that is no database (set aside, logged). Any
+    /// other failure throws EOdbcInitError; its cause is logged.
     explicit TRecDB(std::string file);
     /// Frees the recordings; their rows stay.
     ~TRecDB() override;
@@ -46,6 +47,8 @@ class TRecDB : public TObjectShelf {
     friend class TRecording;
 
     void Open();
+    /// False when the file was no database and has been set aside: a new one is to be made.
+    bool OpenExisting();
     void LoadAll();
     void CheckDamaged();
     void Changed(TRecording& recording);

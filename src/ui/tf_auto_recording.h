@@ -19,6 +19,8 @@ class QTreeWidget;
 
 namespace recolino {
 
+class DbError;
+
 class TDVR;
 class TEPG;
 
@@ -80,7 +82,7 @@ class TF_AutoRecording : public QDialog {
 
     // Testing (tf_auto_recording_test_run.cpp).
     void FetchHits(const TDvrFilter& filter);
-    void ReportSqlError(const std::string& message);
+    void ReportSqlError(const DbError& error);
     void ShowHits();
 
     /// The selected filter's number (1..10), or 0.

@@ -61,7 +61,7 @@ void TF_AutoRecording::B_TestClick() {
     try {
         FetchHits(filter);
     } catch (const DbError& error) {
-        ReportSqlError(error.what());
+        ReportSqlError(error);
         return;
     }
     ShowHits();
@@ -84,16 +84,20 @@ void TF_AutoRecording::FetchHits(const TDvrFilter& filter) {
     testing_ = false;
 }
 
-void TF_AutoRecording::ReportSqlError(const std::string& message) {
+void TF_AutoRecording::ReportSqlError(const DbError& error) {
+    const std::string words = EngineWords(error.what());
     if (bApply_->isEnabled()) {
-        ShowError(EngineWords(message));
+        ShowError(words);
         return;
     }
     const int number = SelectedNumber();
     if (number == 0)
         return;
+    // A stopped filter says which of its limits stopped it, else the user cannot tell.
+    const bool stopped = dynamic_cast<const DbLimitExceeded*>(&error) != nullptr;
     ShowError(FormatText(TL("F_AutoRecording.Error.SqlFilterInvalid", "Sql-Error in Filter %d"),
-                         {IntToStr(number)}));
+                         {IntToStr(number)}) +
+              (stopped ? ": " + words : std::string()));
     Filter(number).Enabled = false;
     const QSignalBlocker blocker(lvFilterList_);
     lvFilterList_->topLevelItem(number - 1)->setCheckState(0, Qt::Unchecked);

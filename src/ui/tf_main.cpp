@@ -179,9 +179,6 @@ void TF_Main::CreateEvent() {
     if (context_.settings.TrayMode) {
         CreateTrayIcon();
     }
-    if (commands_.checkAddOnRegistration) {
-        commands_.checkAddOnRegistration();
-    }
     UpdateStateDisplay(dvr_->State());
 
     if (commands_.processCommandLine) {

@@ -66,8 +66,6 @@ struct MainWindowCommands {
     std::function<bool()> startMinimized;
     /// Lets command lines of later starts in (they wait until the window has been made).
     std::function<void()> acceptForwardedCommands;
-    /// Registers the program as an add-on of the guide program when it is installed.
-    std::function<void()> checkAddOnRegistration = {};
     /// The script editor's simulation on this desktop's keyboard layout and registry.
     std::function<ScriptSimulation(const std::vector<std::string>&, const TDvrJob*)>
         simulateScript = {};

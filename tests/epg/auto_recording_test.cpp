@@ -8,6 +8,7 @@
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
 #include "filter_test_support.h"
+#include "shell/text_file.h"
 
 namespace recolino {
 namespace {
@@ -84,6 +85,22 @@ TEST_F(AutoRecordingTest, FiltersTheGuideCannotRunAreSwitchedOffWithTheirNumber)
     EXPECT_EQ(Jobs().Count(), 1);  // filter 7 still ran, on the unchanged guide
 }
 
+TEST_F(AutoRecordingTest, SqlFiltersPastTheirTimeOrMemoryLimitAreSwitchedOff) {
+    Store({InsertRow("ARD", At(20, 15), "90", "Tatort")});
+    Filter(1) = TDvrFilter(fkSql, {"(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c)",
+                                   "SELECT count(*) FROM c) > 0"});
+    Filter(2) = TDvrFilter(fkSql, {"length(randomblob(1000000000)) > 0"});
+    Filter(3) = TDvrFilter(fkSql, {"Title='Tatort'"});
+    autoRecording.CheckFilters();
+    EXPECT_EQ(env.Errors().size(), 2u);
+    for (const int stopped : {1, 2}) {
+        EXPECT_TRUE(env.HasError("Error in Filter " + std::to_string(stopped) +
+                                 " - Filter wurde deaktiviert"));
+        EXPECT_FALSE(Filter(stopped).Enabled) << stopped;
+    }
+    EXPECT_EQ(Jobs().Count(), 1);  // the next filter still ran
+}
+
 TEST_F(AutoRecordingTest, FiltersClaimBroadcastsInNumberOrderWhateverTheirKind) {
     // The generic filters are fetched together before the SQL ones; planning keeps the order.
     Store(
@@ -128,6 +145,38 @@ TEST_F(AutoRecordingTest, CollisionIsLoggedButAnUpdateJobMovesAside) {
     EXPECT_NEAR(Jobs().Job(1).StartTime(), At(22, 57), kOneSecond);  // rows store six decimals
     EXPECT_EQ(Jobs().Job(2).JobName, "EPG");
     EXPECT_GT(Jobs().Job(2).StartTime(), Jobs().Job(1).StopTime);
+}
+
+TEST_F(AutoRecordingTest, OneCheckWritesTheJobFileAndTheErrorFileOnceAtItsEnd) {
+    // Two broadcasts become jobs, two collide with a job on another channel.
+    Store({InsertRow("ARD", At(20, 15), "60", "Krimi 1"),
+           InsertRow("ARD", At(22, 0), "60", "Krimi 2"),
+           InsertRow("ARD", At(10, 15, 15), "30", "Krimi 3"),
+           InsertRow("ARD", At(10, 30, 15), "30", "Krimi 4")});
+    Jobs().AddJob(2, "cs", "Der Alte", At(11, 0, 15), At(10, 0, 15));
+    env.Log().SetLogFile("lino.log");
+    env.Log().SetErrorLogFile("Errors.log");
+    Filter(1) = Phrases({{0, "Krimi"}});
+    const auto linesOf = [this](const char* name) {
+        const auto lines = ReadTextLines(env.Dir().File(name));
+        return lines ? lines->size() : 0u;
+    };
+    // What the files on the disk hold whenever the check logs a new job or a collision.
+    std::vector<std::pair<std::size_t, std::size_t>> seenDuringCheck;
+    env.Log().SetNotify([&](TDvrLog&, TDvrLog::Change change) {
+        if (change == TDvrLog::Change::LogLine)
+            seenDuringCheck.emplace_back(linesOf("joblist.lst"), linesOf("Errors.log"));
+    });
+    autoRecording.CheckFilters();
+    env.Log().SetNotify({});
+
+    EXPECT_EQ(seenDuringCheck.size(), 4u);
+    for (const auto& [jobLines, errorLines] : seenDuringCheck) {
+        EXPECT_EQ(jobLines, 1u);
+        EXPECT_EQ(errorLines, 0u);
+    }
+    EXPECT_EQ(linesOf("joblist.lst"), 3u);  // written before the check returns
+    EXPECT_EQ(linesOf("Errors.log"), 2u);
 }
 
 TEST_F(AutoRecordingTest, RepeatsAreSkippedUnlessTheSettingIsOff) {

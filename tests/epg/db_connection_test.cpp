@@ -15,6 +15,8 @@
 namespace recolino {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* kGuideTable =
     "CREATE TABLE TvProgram(ChannelName string(50),StartDate date,StartTime time,"
     "Duration integer,Title string,Description memo)";
@@ -172,6 +174,45 @@ TEST_F(DbConnectionTest, ReadOnlyConnectionCannotChangeAnything) {
     }
     EXPECT_EQ(Column("SELECT Title FROM TvProgram", "Title"), Texts{"Tatort"});
     EXPECT_FALSE(std::filesystem::exists(dir_.File("other.db")));
+}
+
+TEST_F(DbConnectionTest, UserSqlStopsPastItsTimeOrMemoryLimitAndSaysWhich) {
+    InsertBroadcast("ARD", EncodeDateTime(2004, 4, 20, 20, 15), "Tatort");
+    constexpr const char* kEndless =
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c";
+    struct Case {
+        const char* sql;
+        DbLimitExceeded::Limit limit;
+        const char* words;
+        std::chrono::milliseconds time;
+    };
+    const Case cases[] = {
+        {kEndless, DbLimitExceeded::Limit::Time, "Zeitlimit", 300ms},
+        {"SELECT length(randomblob(1000000000)) AS n", DbLimitExceeded::Limit::Memory,
+         "Speicherlimit von 16 MB", 300ms},
+        {"SELECT length(hex(zeroblob(10000000))) AS n", DbLimitExceeded::Limit::Memory,
+         "Speicherlimit", 300ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        DbConnection user(file_, DbAccess::UserSql, {c.time, 16u << 20});
+        try {
+            user.Query(c.sql).Next();
+            ADD_FAILURE() << "not stopped";
+        } catch (const DbLimitExceeded& error) {
+            EXPECT_EQ(error.Which(), c.limit);
+            EXPECT_NE(std::string(error.what()).find(c.words), std::string::npos) << error.what();
+        }
+        // Every statement gets its limits anew: the next one runs.
+        DbQuery query = user.Query("SELECT Title FROM TvProgram");
+        ASSERT_TRUE(query.Next());
+        EXPECT_EQ(query.Field("Title").AsText(), "Tatort");
+    }
+    // The program's own reading connections have no such limits.
+    DbConnection own(file_, DbAccess::ReadOnly);
+    DbQuery big = own.Query("SELECT length(randomblob(20000000)) AS n");
+    ASSERT_TRUE(big.Next());
+    EXPECT_EQ(big.Field("n").AsInteger(), 20000000);
 }
 
 TEST_F(DbConnectionTest, BatchKeepsRowsWhenCommitted) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,17 +220,68 @@ TEST_F(EpgTest, DestroyingTheGuideCutsAWaitingRunShort) {
     EXPECT_EQ(StoredRows(), 1);
 }
 
-TEST_F(EpgTest, FileThatIsNoDatabaseFailsTheSetUpAndIsKept) {
+TEST_F(EpgTest, FileThatIsNoDatabaseIsKeptAsideAndTheGuideGoesOnWithANewOne) {
+    std::filesystem::create_directories(env.Dir().File("data"));
+    test::WriteBytes(GuideFile(), "Standard Jet DB");
+    ASSERT_NO_THROW(MakeGuide());
+    EXPECT_EQ(test::ReadBytes(GuideFile() + ".unreadable"), "Standard Jet DB");
+    EXPECT_TRUE(env.HasError("ist keine Datenbank - sie wurde in " + GuideFile() +
+                             ".unreadable umbenannt"));
+    EXPECT_EQ(StoredRows(), 0);
+
+    // The update job due at once runs in this same run and stores its rows.
+    guide->rows = {InsertRow("ARD", At(20, 0), "30", "Tatort")};
+    StartUpdateJob(At(19, 30));
+    AwaitEndOfRun(1);
+    EXPECT_EQ(StoredRows(), 1);
+}
+
+TEST_F(EpgTest, FileThatIsNoDatabaseFailsAGuideThatMayNotCreateOne) {
     std::filesystem::create_directories(env.Dir().File("data"));
     test::WriteBytes(GuideFile(), "Standard Jet DB");
     try {
-        MakeGuide();
+        test::ScriptedSource readOnly(dvr.get(), false, "data/EPG.mdb", Services());
         ADD_FAILURE() << "opened";
     } catch (const EOdbcInitError& error) {
         EXPECT_STREQ(error.what(), "Fehler bei DB-Treiber Initialisierung (EPG)");
     }
-    EXPECT_EQ(test::ReadBytes(GuideFile() + ".unreadable"), "Standard Jet DB");
-    EXPECT_TRUE(env.HasError("ist keine Datenbank"));
+    EXPECT_FALSE(std::filesystem::exists(GuideFile()));
+}
+
+TEST(EpgSetUpTest, ABadGuideFileTurnsOnlyTheGuideOff) {
+    // The guide's file lies in a "folder" that is a plain file: it cannot be made.
+    class BadFileGuides : public GuideFactory {
+      public:
+        explicit BadFileGuides(EpgServices services) : services_(services) {}
+        std::unique_ptr<GuideSteps> MakeGuide(TDVR& owner, GuideSource) override {
+            return std::make_unique<test::ScriptedSource>(&owner, true, "kein Ordner/EPG.mdb",
+                                                          services_);
+        }
+
+      private:
+        EpgServices services_;
+    };
+    test::GuideTestRecorder r;
+    test::WriteBytes(r.env.Dir().File("kein Ordner"), "x");
+    test::WriteBytes(r.env.Dir().File("guide.xml"), "<tv/>");
+    test::WriteBytes(r.env.Dir().File("lino.ini"),
+                     "[DVR_SETUP]\r\nEPG=XmlTv\r\nXmlTvFile=guide.xml\r\n");
+    BadFileGuides guides(r.Services());
+    r.MakeRecorder(&guides);
+    EXPECT_EQ(r.dvr->Epg(), nullptr);
+    EXPECT_TRUE(
+        r.env.HasError("Fehler bei DB-Treiber Initialisierung (EPG) - EPG wurde deaktiviert"));
+    EXPECT_TRUE(IsDatabaseUseEnabled());  // the recordings catalogue stays in use
+}
+
+TEST_F(EpgTest, TheWorkerLowersItsOwnPriorityFirst) {
+    std::promise<std::thread::id> lowered;
+    EpgServices services = Services();
+    services.lowerWorkerPriority = [&lowered] { lowered.set_value(std::this_thread::get_id()); };
+    test::ScriptedSource lowGuide(dvr.get(), true, "data/EPG.mdb", services);
+    std::future<std::thread::id> worker = lowered.get_future();
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(worker.get(), std::this_thread::get_id());
 }
 
 TEST_F(EpgTest, UserSqlRunsReadOnly) {

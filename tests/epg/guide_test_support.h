@@ -103,7 +103,7 @@ class GuideTestRecorder {
             RecorderServices{clock, timer, capture, power, wakeUp, autostart, bios, guides});
         dvr->SetAutoRecording(&autoRecording);
     }
-    EpgServices Services() { return {clock, dispatcher}; }
+    EpgServices Services() { return {clock, dispatcher, userSqlLimits}; }
     std::string GuideFile() const { return env.Dir().File("data/EPG.mdb"); }
 
     SettingsTestEnvironment env;
@@ -119,6 +119,8 @@ class GuideTestRecorder {
     FakeAutostartSteps autostart{calls};
     FakeBiosSteps bios;
     FakeAutoRecordingSteps autoRecording{calls};
+    /// Short, so that a runaway filter ends a test soon; far above what the tests' guides need.
+    UserSqlLimits userSqlLimits{std::chrono::seconds(1), std::size_t{64} << 20};
     std::unique_ptr<TDVR> dvr;
 };
 

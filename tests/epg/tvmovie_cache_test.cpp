@@ -34,7 +34,7 @@ class TvMovieCacheTest : public ::testing::Test {
     platform::ForkChildRunner children;
 };
 
-TEST_F(TvMovieCacheTest, AnUnreadableFileKeepsTheOldCopyAndIsTriedOncePerChange) {
+TEST_F(TvMovieCacheTest, AnUnreadableFileKeepsTheOldCopyAndIsTriedOncePerChangeAcrossRuns) {
     struct Case {
         const char* name;
         std::string source;  ///< copied as the Access file; empty: a text file
@@ -51,7 +51,8 @@ TEST_F(TvMovieCacheTest, AnUnreadableFileKeepsTheOldCopyAndIsTriedOncePerChange)
         else
             fs::copy_file(c.source, accessFile);
         TvMovieCache::Create(cacheFile, "an older state");
-        TvMovieCache cache(accessFile, cacheFile, children, {1s, std::size_t{1} << 30});
+        const platform::ChildLimits limits{1s, std::size_t{1} << 30};
+        TvMovieCache cache(accessFile, cacheFile, children, limits);
 
         try {
             cache.Refresh();
@@ -63,8 +64,9 @@ TEST_F(TvMovieCacheTest, AnUnreadableFileKeepsTheOldCopyAndIsTriedOncePerChange)
         EXPECT_EQ(StoredStamp(), "an older state");
         EXPECT_FALSE(fs::exists(cacheFile + ".new"));
         EXPECT_FALSE(fs::exists(cacheFile + ".new-journal"));
-        EXPECT_TRUE(cache.IsCurrent());
-        EXPECT_NO_THROW(cache.Refresh());  // this state of the file was tried already
+        EXPECT_FALSE(cache.Refresh());  // this state of the file was tried already
+        TvMovieCache restarted(accessFile, cacheFile, children, limits);
+        EXPECT_FALSE(restarted.Refresh());  // also in the next run of the program
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -140,20 +141,65 @@ TEST_F(TvMovieTest, DirectModeAnswersFromTvDatenDecodingItsTexts) {
     EXPECT_EQ(list.Telecast(1).Description, "\"Wer?\"");
 }
 
-TEST_F(TvMovieTest, DirectModeKeepsTheOldCopyWhenReadingTheChangedFileIsStopped) {
+TEST_F(TvMovieTest, OnlyTheWorkerReadsTheChangedFileAndAFailureIsTriedOncePerChange) {
     FillCache(kRows);
-    MakeGuide(true);
     test::WriteBytes(AccessFile(), "ClickFinder's database, changed");
     children.answer = platform::ChildResult{platform::ChildOutcome::TimedOut, ""};
+    passive = true;
+    MakeGuide(true);
+    RunUpdate();  // the worker has done what it had to by its end
+    ASSERT_EQ(children.Calls().size(), 1u);
+    EXPECT_NE(children.Threads()[0], std::this_thread::get_id());
+    EXPECT_EQ(children.Calls()[0].time, std::chrono::minutes(10));
+    EXPECT_TRUE(
+        env.HasError("TV Movie: " + AccessFile() + " could not be read (no answer after 600 s)"));
     for (int question = 0; question < 2; ++question) {
         TTelecastList list;
         Broadcasts(list, "ZDF");
-        EXPECT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.Count(), 2);  // from the old copy
     }
-    EXPECT_TRUE(
-        env.HasError("TV Movie: " + AccessFile() + " could not be read (no answer after 600 s)"));
-    ASSERT_EQ(children.calls.size(), 1u);  // once per change of the file
-    EXPECT_EQ(children.calls[0].time, std::chrono::minutes(10));
+
+    // The next start remembers the failed file; an update does not try it either.
+    guide.reset();
+    MakeGuide(true);
+    RunUpdate();
+    EXPECT_EQ(children.Calls().size(), 1u);
+    // A change of the file is read (tried) again.
+    test::WriteBytes(AccessFile(), "ClickFinder's database, changed again");
+    RunUpdate();
+    EXPECT_EQ(children.Calls().size(), 2u);
+    for (const std::thread::id thread : children.Threads())
+        EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST_F(TvMovieTest, TheGuideIsMadeAtOnceWhileTheAccessFileIsStillBeingRead) {
+    /// A read that hangs until the program ends (or, on a guide that reads at set-up, 5 s).
+    class HangingRead : public platform::ChildRunner {
+      public:
+        platform::ChildResult Run(const std::function<void()>&,
+                                  const platform::ChildLimits& limits) override {
+            started = true;
+            for (int i = 0; i < 5000 && !(limits.stop != nullptr && *limits.stop); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const bool stopped = limits.stop != nullptr && *limits.stop;
+            return {stopped ? platform::ChildOutcome::Stopped : platform::ChildOutcome::TimedOut,
+                    ""};
+        }
+        std::atomic<bool> started = false;
+    } hanging;
+    auto made = std::make_unique<TTvMovie>(
+        dvr.get(), true, AccessFile(), "data/EPG.mdb", Services(),
+        GuideProgramServices{desktop, desktop, keyboard, clock, hanging});
+    TTelecastList list;
+    made->GetTCLByChannel(list, "ZDF", At(0, 0));
+    EXPECT_EQ(list.Count(), 0);  // no guide yet
+    for (int i = 0; i < 5000 && !hanging.started; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(hanging.started);
+    made.reset();  // ends the read
+    // Stopped by the end of the program, not by the file: no error, the next start reads it.
+    EXPECT_TRUE(env.Errors().empty());
+    EXPECT_FALSE(fs::exists(TvMovieCacheFile("data/EPG.mdb") + ".failed"));
 }
 
 TEST_F(TvMovieTest, DirectModeUpdateRunsTvUpdateAndAnswersDatumQuestions) {
@@ -321,22 +367,27 @@ TEST_F(TvMovieTest, FilterSupportFollowsTheTableTheModeReads) {
     EXPECT_EQ(TitlesOf(TDvrFilter(fkSql, {"Title='Tatort'"})), std::vector<std::string>{"Tatort"});
 }
 
-TEST_F(TvMovieTest, AFileThatIsNoTvMovieDatabaseGivesNoGuide) {
+TEST_F(TvMovieTest, AFileThatIsNoTvMovieDatabaseIsLoggedAndTheGuideStays) {
     const std::string fixture = RECOLINO_SOURCE_DIR "/../shared/fixtures/mdb/access97-types.mdb";
     struct Case {
         std::string file;
         std::string logged;
     } const cases[] = {{AccessFile(), "not an Access database"}, {fixture, "no table tvdaten"}};
+    passive = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         if (!fs::exists(c.file)) {
             GTEST_SKIP() << "Access fixtures not found: " << c.file;
         }
         for (const bool directMode : {true, false}) {
-            EXPECT_THROW(
-                TTvMovie(dvr.get(), directMode, c.file, "data/EPG.mdb", Services(),
-                         GuideProgramServices{desktop, desktop, keyboard, clock, children}),
-                EOdbcInitError);
+            SCOPED_TRACE(directMode ? "direct mode" : "copy mode");
+            guide.reset();
+            fs::remove(TvMovieCacheFile("data/EPG.mdb") + ".failed");
+            env.Log().DeleteError(-1);
+            guide = std::make_unique<TTvMovie>(
+                dvr.get(), directMode, c.file, "data/EPG.mdb", Services(),
+                GuideProgramServices{desktop, desktop, keyboard, clock, children});
+            RunUpdate();
             EXPECT_TRUE(env.HasError(c.logged));
         }
     }

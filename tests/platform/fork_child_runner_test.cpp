@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -77,6 +78,22 @@ TEST(ForkChildRunnerTest, ReportsHowTheChildEndedAndLeavesNoChildBehind) {
         EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);  // reaped, killed or not
         EXPECT_EQ(errno, ECHILD);
     }
+}
+
+TEST(ForkChildRunnerTest, AChildIsKilledAsSoonAsItsStopTurnsTrue) {
+    std::atomic<bool> stop = false;
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(100ms);
+        stop = true;
+    });
+    ChildLimits limits = SmallLimits(30s);
+    limits.stop = &stop;
+    const ChildResult result =
+        ForkChildRunner().Run([] { std::this_thread::sleep_for(30s); }, limits);
+    stopper.join();
+    EXPECT_EQ(result.outcome, ChildOutcome::Stopped);  // long before its time was up
+    int status = 0;
+    EXPECT_EQ(waitpid(-1, &status, WNOHANG), -1);
 }
 
 TEST(ForkChildRunnerTest, TheWorkRunsInAnotherProcessAndItsFilesStay) {

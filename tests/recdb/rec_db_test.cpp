@@ -176,11 +176,24 @@ TEST_F(RecDbTest, DeleteClearCompactAndCloseKeepMemoryAndFileInStep) {
     EXPECT_TRUE(CatalogueIsEmpty(DbFile()));
 }
 
-TEST_F(RecDbTest, AFileThatCannotBeACatalogueFailsAsDriverError) {
-    test::WriteBytes(DbFile(), std::string(4096, 'x'));
-    EXPECT_THROW(Open(), EOdbcInitError);
-    EXPECT_FALSE(env.Errors().empty());
+TEST_F(RecDbTest, AFileThatIsNoDatabaseIsSetAsideAndANewCatalogueStarts) {
+    const std::string jet = std::string("\0\1\0\0Standard Jet DB\0", 21) + std::string(2000, '\0');
+    test::WriteBytes(DbFile(), jet);
+    std::unique_ptr<TRecDB> catalogue;
+    ASSERT_NO_THROW(catalogue = Open());
+    EXPECT_EQ(catalogue->Count(), 0);
+    EXPECT_TRUE(CatalogueIsEmpty(DbFile()));
+    EXPECT_EQ(test::ReadBytes(DbFile() + ".unreadable"), jet);
+    ASSERT_EQ(env.Errors().size(), 1u);
+    EXPECT_NE(env.Errors()[0].find("ist keine Datenbank - sie wurde in " + DbFile() +
+                                   ".unreadable umbenannt"),
+              std::string::npos)
+        << env.Errors()[0];
+}
+
+TEST_F(RecDbTest, ACatalogueThatCannotBeMadeFailsAsDriverError) {
     EXPECT_THROW(TRecDB(File("plain", 1) + "/RecDB.mdb"), EOdbcInitError);
+    EXPECT_FALSE(env.Errors().empty());
 }
 
 }  // namespace

@@ -123,6 +123,29 @@ TEST_F(TfAutoRecordingTest, SqlErrorIsShownBeforeApplyAndSwitchesTheFilterOffAft
     EXPECT_EQ(Find<QTreeWidget>("LV_FilterList").topLevelItem(1)->checkState(0), Qt::Unchecked);
 }
 
+TEST_F(TfAutoRecordingTest, TestSaysWhichLimitStoppedAnSqlFilter) {
+    struct Case {
+        const char* body;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c) "
+         "> 0",
+         "Sql-Error in Filter 2: Abfrage abgebrochen: Zeitlimit von 1 s überschritten"},
+        {"length(randomblob(1000000000)) > 0",
+         "Sql-Error in Filter 2: Abfrage abgebrochen: Speicherlimit von 64 MB überschritten"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Select(2);
+        Find<QPlainTextEdit>("M_QueryBody").setPlainText(QString::fromUtf8(c.body));
+        Click("B_Apply");
+        Click("B_Test");
+        EXPECT_EQ(LastMessage(), c.message);
+        EXPECT_FALSE(dvr->Filters[1].Enabled);
+    }
+}
+
 TEST_F(TfAutoRecordingTest, ApplyingSwitchesTheFilterOnAndCancelThenRunsTheCheck) {
     auto& list = Find<QTreeWidget>("LV_FilterList");
     list.topLevelItem(0)->setCheckState(0, Qt::Unchecked);

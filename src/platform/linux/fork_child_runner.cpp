@@ -75,7 +75,9 @@ std::optional<ChildResult> Watch(pid_t pid, const ChildLimits& limits, int& stat
         if (ended < 0 && errno != EINTR)
             return ChildResult{ChildOutcome::Failed, "the child process was lost"};
         std::optional<ChildOutcome> killedFor;
-        if (ResidentBytes(pid) > limits.memoryBytes)
+        if (limits.stop != nullptr && limits.stop->load())
+            killedFor = ChildOutcome::Stopped;
+        else if (ResidentBytes(pid) > limits.memoryBytes)
             killedFor = ChildOutcome::OutOfMemory;
         else if (std::chrono::steady_clock::now() >= deadline)
             killedFor = ChildOutcome::TimedOut;
