@@ -34,7 +34,9 @@ RunningProgram::RunningProgram(StartupSession& session, platform::InstanceChanne
               window_->MI_ManualClick();
       }),
       attachedDialogs_(dialogs_),
-      assembly_(session.SettingsPath(), platform_.Services()),
+      assembly_(session.SettingsPath(), platform_.Services(),
+                {[this] { return platform_.HasWindowDisplay(); },
+                 [&session] { return session.Settings().RawRecSearchPaths; }}),
       commands_(MakeCommandContext(session.CommandLine())),
       window_(std::make_unique<TF_Main>(MakeWindowContext(session), assembly_.TakeRecorder())),
       receiver_(channel),
