@@ -99,7 +99,7 @@ ScrollLockBlinking=0
 WaitStartRec=2
 INI
 "$importer" "$work/tv.m3u" "$home/lino.ini" || fail "the playlist import failed"
-grep -qx "7=Testbild HD" "$home/lino.ini" || fail "no channel 7 in lino.ini"
+tr -d "\r" <"$home/lino.ini" | grep -qx "7=Testbild HD" || fail "no channel 7 in lino.ini"
 
 # The guide update runs now; the filter makes the job when it ends.
 day_number() { awk -v s="$1" 'BEGIN { printf "%.10f", s / 86400 + 25569 }'; }
@@ -127,6 +127,7 @@ kill "$recolino_pid"
 wait "$recolino_pid" || true
 
 grep -q "Aufnahme gestartet." "$log" || fail "no \"Aufnahme gestartet.\" in the log"
+grep -q "Befehl .*ffmpeg gestartet in $recordings" "$log" || fail "the log does not name the command"
 recording=$(find "$recordings" -name 'Testbild HD_*.ts' | head -n 1)
 if [ -z "$recording" ]; then
   fail "no recording in $recordings: $(ls -A "$recordings" 2>/dev/null || true)"
