@@ -152,16 +152,18 @@ cat >"$bin/dvbv5-zap" <<'ZAP'
 # Stand-in: checks the example's arguments, writes its file until SIGINT, then closes it.
 set -u
 channels="" output="" timeout="" pat=false
-while [ $# -gt 1 ]; do
+while [ $# -gt 0 ]; do
   case "$1" in
     -c) channels=$2; shift 2 ;;
     -o) output=$2; shift 2 ;;
     -t) timeout=$2; shift 2 ;;
     -p) pat=true; shift ;;
+    --) shift; break ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
-service=${1:-}
+[ $# -eq 1 ] || { echo "expected one service name after --, got: $*" >&2; exit 2; }
+service=$1
 [ -n "$channels" ] && [ -n "$output" ] && [ -n "$timeout" ] && $pat && [ -n "$service" ] || {
   echo "bad arguments" >&2
   exit 2
