@@ -113,4 +113,8 @@ PlatformServices LinuxPlatform::Services() {
             p.dispatcher, &p.guidePrograms};
 }
 
+bool LinuxPlatform::HasWindowDisplay() const {
+    return parts_->x11.IsOpen();
+}
+
 }  // namespace recolino

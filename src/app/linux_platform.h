@@ -37,6 +37,8 @@ class LinuxPlatform {
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
     PlatformServices Services();
+    /// The X display the window-and-keys programs need could be opened.
+    bool HasWindowDisplay() const;
 
   private:
     struct Parts;

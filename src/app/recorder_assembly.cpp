@@ -1,14 +1,25 @@
 #include "app/recorder_assembly.h"
 
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include "control/recording_folder.h"
 #include "epg/auto_recording.h"
 #include "shell/paths.h"
 
 namespace recolino {
 
 namespace {
+
+std::string UserVideosFolder() {
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string homeFolder = home != nullptr ? home : "";
+    return XdgVideosFolder(homeFolder, config != nullptr && *config != '\0'
+                                           ? std::string(config)
+                                           : homeFolder + "/.config");
+}
 
 OutsideProgramServices OutsideProgramsOf(const PlatformServices& services) {
     return {services.processes, services.windows,  services.keyboard,
@@ -17,7 +28,8 @@ OutsideProgramServices OutsideProgramsOf(const PlatformServices& services) {
 
 }  // namespace
 
-RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices services)
+RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices services,
+                                   CommandKindServices commandKind)
     : services_(std::move(services)),
       cmos_(services_.cmosPorts, services_.clock),
       bios_(services_.systemInfo),
@@ -26,7 +38,9 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       autostart_(services_.autostart, services_.clock, services_.programPath, ProgramFolder(),
                  AutostartSources(settingsPath)),
       wakeUp_(settings_, biosAlarm_, services_.wakeTasks, autostart_),
-      capture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
+      windowCapture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
+      commandCapture_(settings_, CommandsOf(commandKind)),
+      capture_(settings_, windowCapture_, commandCapture_, std::move(commandKind.hasWindowDisplay)),
       power_(settings_, services_.power, services_.bootMenu, autostart_,
              [this]() -> const TDvrJobList& { return *jobs_; }) {
     recorder_ =
@@ -34,12 +48,23 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
                                RecorderServices{services_.clock, services_.timer, capture_, power_,
                                                 wakeUp_, autostart_, bios_, &guides_, &settings_});
     jobs_ = &recorder_->JobList();
+    channels_ = &recorder_->Channels;
     // The check runs after every guide update, inside the update's end notification.
     autoRecording_ = std::make_unique<TAutoRecording>(*recorder_);
     recorder_->SetAutoRecording(autoRecording_.get());
 }
 
 RecorderAssembly::~RecorderAssembly() = default;
+
+CommandServices RecorderAssembly::CommandsOf(CommandKindServices& commandKind) {
+    auto folder = [folders = std::move(commandKind.catalogueFolders)] {
+        return RecordingFolder(folders ? folders() : std::vector<std::string>(),
+                               UserVideosFolder());
+    };
+    return {services_.processes, services_.clock, std::move(folder), [this](int channel) {
+                return channels_ != nullptr ? channels_->AddressOf(channel) : std::string();
+            }};
+}
 
 AutostartEntry::Sources RecorderAssembly::AutostartSources(const std::string& settingsPath) {
     return {[this] { return settings_.AutoStart; },

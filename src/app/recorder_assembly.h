@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/guide_factory.h"
+#include "control/capture_kind_choice.h"
+#include "control/command_capture_control.h"
 #include "control/disk_wake_up.h"
 #include "control/tuner_capture_control.h"
 #include "core/autostart_entry.h"
@@ -58,6 +62,14 @@ struct PlatformServices {
     const GuideProgramServices* guidePrograms = nullptr;
 };
 
+/// What the command kind of tuner and capture needs beyond the platform. Left empty, an X
+/// display counts as reachable and commands run in the user's videos folder.
+struct CommandKindServices {
+    std::function<bool()> hasWindowDisplay;
+    /// The catalogue's recording folders (RawRecSearchPaths); commands run in the first.
+    std::function<std::vector<std::string>()> catalogueFolders;
+};
+
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
 /// The assembly owns the settings the recorder and its steps share, so the steps are made
 /// first and the recorder is constructed with them. The steps must outlive the recorder: its
@@ -65,7 +77,8 @@ struct PlatformServices {
 /// before the steps.
 class RecorderAssembly {
   public:
-    RecorderAssembly(std::string settingsPath, PlatformServices services);
+    RecorderAssembly(std::string settingsPath, PlatformServices services,
+                     CommandKindServices commandKind = {});
     ~RecorderAssembly();
     RecorderAssembly(const RecorderAssembly&) = delete;
     RecorderAssembly& operator=(const RecorderAssembly&) = delete;
@@ -84,6 +97,7 @@ class RecorderAssembly {
 
   private:
     AutostartEntry::Sources AutostartSources(const std::string& settingsPath);
+    CommandServices CommandsOf(CommandKindServices& commandKind);
 
     PlatformServices services_;
     RecorderSettings settings_;
@@ -93,9 +107,12 @@ class RecorderAssembly {
     RecorderGuideFactory guides_;
     AutostartEntry autostart_;
     TWakeUp wakeUp_;
-    TunerCaptureControl capture_;
+    TunerCaptureControl windowCapture_;
+    CommandCaptureControl commandCapture_;
+    CaptureKindChoice capture_;
     TPowerActions power_;
-    const TDvrJobList* jobs_ = nullptr;  ///< the recorder's list, which outlives its taking
+    const TDvrJobList* jobs_ = nullptr;       ///< the recorder's list, which outlives its taking
+    const ChannelTable* channels_ = nullptr;  ///< the recorder's table, likewise
     std::unique_ptr<TAutoRecording> autoRecording_;  ///< outlives the recorder that calls it
     std::unique_ptr<TDVR> recorder_;  ///< last, so that it goes before the steps it calls
 };

@@ -21,21 +21,6 @@ bool IsExecutableFile(const std::string& path) {
            (status.permissions() & exec) != fs::perms::none;
 }
 
-/// The executable a name means, as a shell finds it: a name without "/" is looked up in the
-/// folders of the search path (an empty entry is the current folder); empty when none.
-std::string ExecutableFor(const std::string& name, std::string_view searchPath) {
-    if (name.find('/') != std::string::npos) {
-        return IsExecutableFile(name) ? name : std::string();
-    }
-    for (const std::string& folder : Split(searchPath, ':')) {
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
-        if (!name.empty() && IsExecutableFile(candidate)) {
-            return candidate;
-        }
-    }
-    return {};
-}
-
 /// Position of the first blank whose text before it is an executable file, or npos.
 std::size_t ExecutablePrefixEnd(const std::string& text, std::string_view searchPath) {
     for (std::size_t blank = text.find(' '); blank != std::string::npos;
@@ -65,6 +50,19 @@ std::size_t ExtensionEnd(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ExecutableFor(const std::string& name, std::string_view searchPath) {
+    if (name.find('/') != std::string::npos) {
+        return IsExecutableFile(name) ? name : std::string();
+    }
+    for (const std::string& folder : Split(searchPath, ':')) {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (!name.empty() && IsExecutableFile(candidate)) {
+            return candidate;
+        }
+    }
+    return {};
+}
 
 ProgramSetting SplitProgramSetting(std::string_view setting) {
     const char* searchPath = std::getenv("PATH");

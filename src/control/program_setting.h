@@ -20,4 +20,8 @@ ProgramSetting SplitProgramSetting(std::string_view setting);
 /// The same with the given search path instead of PATH.
 ProgramSetting SplitProgramSetting(std::string_view setting, std::string_view searchPath);
 
+/// The executable a name means, as a shell finds it: a name without "/" is looked up in the
+/// folders of the search path (an empty entry is the current folder); empty when none.
+std::string ExecutableFor(const std::string& name, std::string_view searchPath);
+
 }  // namespace recolino

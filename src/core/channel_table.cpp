@@ -88,15 +88,63 @@ void ChannelTable::Assign(const std::vector<Line>& lines) {
         }
     }
     Sort();
+    DropUnlistedExtras();
+}
+
+void ChannelTable::Clear() {
+    lines_.clear();
+    addresses_.clear();
+    guideIds_.clear();
+}
+
+bool ChannelTable::SetAddress(int number, std::string address) {
+    return SetExtra(addresses_, number, std::move(address));
+}
+
+bool ChannelTable::SetGuideId(int number, std::string guideId) {
+    return SetExtra(guideIds_, number, std::move(guideId));
+}
+
+bool ChannelTable::SetExtra(std::map<int, std::string>& extras, int number, std::string value) {
+    if (FindLine(number) == lines_.end())
+        return false;
+    if (value.empty())
+        extras.erase(number);
+    else
+        extras[number] = std::move(value);
+    return true;
+}
+
+void ChannelTable::DropUnlistedExtras() {
+    for (auto* extras : {&addresses_, &guideIds_}) {
+        std::erase_if(*extras,
+                      [this](const auto& extra) { return FindLine(extra.first) == lines_.end(); });
+    }
 }
 
 void ChannelTable::RemovePlaceholders() {
     std::erase_if(lines_, [](const Line& line) { return IntToStr(line.Number) == line.Name; });
+    DropUnlistedExtras();
 }
 
 std::string ChannelTable::ChannelNameOf(int number) const {
     auto line = FindLine(number);
     return line != lines_.end() ? line->Name : std::string();
+}
+
+std::string ChannelTable::AddressOf(int number) const {
+    auto address = addresses_.find(number);
+    return address != addresses_.end() ? address->second : std::string();
+}
+
+std::unordered_map<std::string, std::string> ChannelTable::ChannelNamesByGuideId() const {
+    std::unordered_map<std::string, std::string> names;
+    for (const Line& line : lines_) {
+        auto id = guideIds_.find(line.Number);
+        if (id != guideIds_.end())
+            names.try_emplace(id->second, line.Name);
+    }
+    return names;
 }
 
 int ChannelTable::FindChannel(std::string_view name) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace recolino {
@@ -25,9 +27,14 @@ class ChannelTable {
     /// Sets the name of a channel, adding it when new; the table stays sorted.
     void SetChannel(int number, std::string name);
     /// Replaces the whole table (the channel definition dialog writes it back this way). A
-    /// number listed twice keeps its first name, as the settings file read back would.
+    /// number listed twice keeps its first name, as the settings file read back would. Stream
+    /// addresses and guide ids of numbers no longer listed go with them.
     void Assign(const std::vector<Line>& lines);
-    void Clear() { lines_.clear(); }
+    void Clear();
+    /// Sets a listed channel's stream address or guide id (empty removes it); false when the
+    /// number is not listed.
+    bool SetAddress(int number, std::string address);
+    bool SetGuideId(int number, std::string guideId);
     /// Drops placeholder lines of older versions, whose name is just their number.
     void RemovePlaceholders();
 
@@ -36,6 +43,14 @@ class ChannelTable {
 
     /// The name stored under the number; empty when absent.
     std::string ChannelNameOf(int number) const;
+    /// Stream addresses and guide ids by channel number; only listed numbers appear.
+    const std::map<int, std::string>& Addresses() const { return addresses_; }
+    const std::map<int, std::string>& GuideIds() const { return guideIds_; }
+    /// The stream address stored under the number; empty when absent.
+    std::string AddressOf(int number) const;
+    /// Channel names by guide id, for guides that name channels by id; of channels sharing an
+    /// id the first in table order wins.
+    std::unordered_map<std::string, std::string> ChannelNamesByGuideId() const;
     /// The channel whose name matches the given one, or -1. An exact match after normalising
     /// wins; otherwise the entry sharing the longest beginning (at least two characters, the
     /// first one in table order on ties).
@@ -50,8 +65,12 @@ class ChannelTable {
     std::vector<Line>::iterator FindLine(int number);
     std::vector<Line>::const_iterator FindLine(int number) const;
     void Sort();
+    bool SetExtra(std::map<int, std::string>& extras, int number, std::string value);
+    void DropUnlistedExtras();
 
     std::vector<Line> lines_;
+    std::map<int, std::string> addresses_;
+    std::map<int, std::string> guideIds_;
 };
 
 /// A channel definition entry: "%5d               (%s)", or the number alone ("%5d") for a

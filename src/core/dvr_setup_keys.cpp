@@ -2,6 +2,10 @@
 
 #include <variant>
 
+#include "shell/log.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
+
 namespace recolino {
 
 namespace {
@@ -9,17 +13,26 @@ namespace {
 using Member = std::variant<std::string RecorderSettings::*, int RecorderSettings::*,
                             bool RecorderSettings::*>;
 
+/// How a key reaches the file.
+enum class Written {
+    Always,
+    Never,         ///< only ever read
+    UnlessDefault  ///< a later addition: files of users who never set it stay as they were
+};
+
 struct DvrSetupKey {
     std::string_view name;
     Member member;
-    bool written = true;
+    Written written = Written::Always;
 };
 
 // In the order the keys are written.
 const DvrSetupKey kKeys[] = {
     {"AutoStart", &RecorderSettings::AutoStart},
     {"BiosName", &RecorderSettings::BiosName},
+    {"CaptureCommand", &RecorderSettings::CaptureCommand, Written::UnlessDefault},
     {"CaptureFileMask", &RecorderSettings::CaptureFileMask},
+    {"CaptureKind", &RecorderSettings::CaptureKind, Written::UnlessDefault},
     {"CaptureSoftware", &RecorderSettings::CaptureSoftware},
     {"CmosProfile", &RecorderSettings::CmosProfile},
     {"EPG", &RecorderSettings::EPG},
@@ -37,13 +50,15 @@ const DvrSetupKey kKeys[] = {
     {"SecondaryOS", &RecorderSettings::SecondaryOS},
     {"StartEarlier", &RecorderSettings::StartEarlier},
     {"StopLater", &RecorderSettings::StopLater},
+    {"TunerCommand", &RecorderSettings::TunerCommand, Written::UnlessDefault},
+    {"TunerKind", &RecorderSettings::TunerKind, Written::UnlessDefault},
     {"TunerSoftware", &RecorderSettings::TunerSoftware},
     {"TvMovieDirectMode", &RecorderSettings::TvMovieDirectMode},
     {"TVMovieDB", &RecorderSettings::TVMovieDB},
     {"UseTunerSoftware", &RecorderSettings::UseTunerSoftware},
     {"WaitStartRec", &RecorderSettings::WaitStartRec},
     {"WaitShutdown", &RecorderSettings::WaitShutdown},
-    {"WaitHibernate", &RecorderSettings::WaitHibernate, false},
+    {"WaitHibernate", &RecorderSettings::WaitHibernate, Written::Never},
     {"XmlTvFile", &RecorderSettings::XmlTvFile},
     {"XmlTvGrabber", &RecorderSettings::XmlTvGrabber},
 };
@@ -83,6 +98,25 @@ void WriteKey(IniFile& ini, const DvrSetupKey& key, const RecorderSettings& sett
         key.member);
 }
 
+bool HoldsDefault(const DvrSetupKey& key, const RecorderSettings& settings) {
+    static const RecorderSettings defaults;
+    return std::visit([&](auto m) { return settings.*m == defaults.*m; }, key.member);
+}
+
+bool IsWritten(const DvrSetupKey& key, const RecorderSettings& settings) {
+    return key.written == Written::Always ||
+           (key.written == Written::UnlessDefault && !HoldsDefault(key, settings));
+}
+
+/// A kind other than Window or Command is reported and read as the default, Window.
+void CheckProgramKind(std::string_view name, std::string& kind) {
+    if (EqualsIgnoreCase(kind, kWindowKind) || EqualsIgnoreCase(kind, kCommandKind))
+        return;
+    LogError(FormatText(TL("Dvr.Error.UnknownProgramKind", "Unbekannte Art %s=%s - es gilt %s"),
+                        {std::string(name), kind, std::string(kWindowKind)}));
+    kind = std::string(kWindowKind);
+}
+
 /// The count-downs of the oldest versions; a negative value there meant "not set".
 void ReadOlderCountDowns(const IniFile& ini, RecorderSettings& settings) {
     const int startRecording = ini.ReadInteger(kDvrSetup, "CTime_StartRecording", -1);
@@ -101,6 +135,8 @@ void ReadDvrSetupKeys(const IniFile& ini, RecorderSettings& settings) {
     for (const DvrSetupKey& key : kKeys) {
         ReadKey(ini, key, settings, defaults);
     }
+    CheckProgramKind("CaptureKind", settings.CaptureKind);
+    CheckProgramKind("TunerKind", settings.TunerKind);
 }
 
 void ReadOlderDvrSetupKeys(const IniFile& ini, RecorderSettings& settings) {
@@ -114,7 +150,7 @@ void ReadOlderDvrSetupKeys(const IniFile& ini, RecorderSettings& settings) {
 void WriteDvrSetupKeys(IniFile& ini, const RecorderSettings& settings) {
     ini.EraseSection(kDvrSetup);
     for (const DvrSetupKey& key : kKeys) {
-        if (key.written) {
+        if (IsWritten(key, settings)) {
             WriteKey(ini, key, settings);
         }
     }

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "shell/strings.h"
 
 namespace recolino {
+
+/// The kinds of tuner and capture program: a program with a window driven by key scripts, or
+/// a command line run without a shell.
+inline constexpr std::string_view kWindowKind = "Window";
+inline constexpr std::string_view kCommandKind = "Command";
 
 /// The recorder's settings from lino.ini section DVR_SETUP and TaskScheduler, with their
 /// defaults. The steps (tuner and capture control, power actions, wake-up) read them from here.
 struct RecorderSettings {
     int AutoStart = 1;  ///< 0 never, 1 always, 2 only while jobs are planned
     std::string BiosName;
+    std::string CaptureCommand;  ///< command template of the Command kind
     std::string CaptureFileMask = "yyyy.mm.dd_hh-mm-ss.avi";
+    std::string CaptureKind = std::string(kWindowKind);
     std::string CaptureSoftware = "C:\\Programme\\VirtualDub\\VirtualDub.exe";
     std::string CmosProfile;
     std::string DefaultCaptureScript = "Default Capture Script.vks";
@@ -25,8 +35,10 @@ struct RecorderSettings {
     std::string PrimaryOS;
     bool ScrollLockBlinking = true;
     std::string SecondaryOS;
-    int StartEarlier = 3;  ///< minutes before a guide entry's start
-    int StopLater = 5;     ///< minutes after a guide entry's end
+    int StartEarlier = 3;      ///< minutes before a guide entry's start
+    int StopLater = 5;         ///< minutes after a guide entry's end
+    std::string TunerCommand;  ///< command template of the Command kind
+    std::string TunerKind = std::string(kWindowKind);
     std::string TunerSoftware = "C:\\Programme\\WinTV2k\\WinTV2K.EXE";
     bool TvMovieDirectMode = true;
     std::string TVMovieDB;
@@ -50,6 +62,9 @@ struct RecorderSettings {
     bool IgnoreRepeats = true;
 
     bool operator==(const RecorderSettings&) const = default;
+
+    bool CaptureIsCommand() const { return EqualsIgnoreCase(CaptureKind, kCommandKind); }
+    bool TunerIsCommand() const { return EqualsIgnoreCase(TunerKind, kCommandKind); }
 };
 
 }  // namespace recolino

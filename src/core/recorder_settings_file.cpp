@@ -1,6 +1,7 @@
 #include "core/recorder_settings_file.h"
 
 #include <limits>
+#include <map>
 #include <optional>
 
 #include "core/deleted_filter_jobs.h"
@@ -20,6 +21,20 @@ namespace {
 
 constexpr std::string_view kAutoRec = "AutoRec";
 constexpr std::string_view kChannels = "Channels";
+constexpr std::string_view kChannelAddresses = "ChannelAddresses";
+constexpr std::string_view kChannelGuideIds = "ChannelGuideIds";
+
+/// A section beside Channels holding one text per channel number.
+struct ChannelExtraSection {
+    std::string_view section;
+    bool (ChannelTable::*set)(int, std::string);
+    const std::map<int, std::string>& (ChannelTable::*get)() const;
+};
+
+constexpr ChannelExtraSection kChannelExtras[] = {
+    {kChannelAddresses, &ChannelTable::SetAddress, &ChannelTable::Addresses},
+    {kChannelGuideIds, &ChannelTable::SetGuideId, &ChannelTable::GuideIds},
+};
 constexpr std::string_view kCmosProfiles = "CMOS-PROFILES";
 constexpr std::string_view kTaskScheduler = "TaskScheduler";
 
@@ -90,6 +105,19 @@ void ReadChannels(const IniFile& ini, ChannelTable& channels) {
     }
     if (WrittenBeforeVersion3(ini)) {
         channels.RemovePlaceholders();
+    }
+}
+
+/// Addresses and guide ids of channels the table does not list are reported and dropped.
+void ReadChannelExtras(const IniFile& ini, ChannelTable& channels) {
+    for (const ChannelExtraSection& extra : kChannelExtras) {
+        for (const std::string& key : ini.Keys(extra.section)) {
+            const std::optional<int> number = ChannelNumberOf(key);
+            if (!number || !(channels.*extra.set)(*number, ini.ReadString(extra.section, key, "")))
+                LogError(FormatText(TL("Dvr.Error.ChannelExtraUnknown",
+                                       "Eintrag \"%s\" in [%s] übergangen: kein solcher Kanal"),
+                                    {key, std::string(extra.section)}));
+        }
     }
 }
 
@@ -188,6 +216,11 @@ void WriteChannels(IniFile& ini, const ChannelTable& channels) {
     for (const ChannelTable::Line& line : channels.Lines()) {
         ini.WriteString(kChannels, IntToStr(line.Number), line.Name);
     }
+    for (const ChannelExtraSection& extra : kChannelExtras) {
+        ini.EraseSection(extra.section);
+        for (const auto& [number, value] : (channels.*extra.get)())
+            ini.WriteString(extra.section, IntToStr(number), value);
+    }
 }
 
 void WriteCmosProfiles(IniFile& ini, const TCmosProfileList& profiles) {
@@ -221,6 +254,7 @@ bool ReadRecorderSettings(IniFile& ini, RecorderSettingsData data, RecorderSetti
     ReadAutoRec(ini, data, now);
     ReadCmosProfiles(ini, data.CmosProfiles);
     ReadChannels(ini, data.Channels);
+    ReadChannelExtras(ini, data.Channels);
     ReadDvrSetupKeys(ini, data.Settings);
     hooks.UpdateAutostartEntry();
     hooks.SelectCmosProfile(data.Settings.CmosProfile);

@@ -52,6 +52,7 @@ bool TXmlTvEpg::StartUpdate() {
     if (!IsUpdating() && Owner() != nullptr) {
         xmlTvFile_ = Owner()->Settings.XmlTvFile;
         grabber_ = Owner()->Settings.XmlTvGrabber;
+        namesByGuideId_ = Owner()->Channels.ChannelNamesByGuideId();
     }
     return TEPG::StartUpdate();
 }
@@ -102,8 +103,12 @@ bool TXmlTvEpg::Import() {
     }
     XmlTvRows rows(GetLastEntryTime(), LastStartByChannel(),
                    [this](const std::string& sql) { ExecuteSql(sql); });
-    XmlTvReader reader(language_,
-                       [&rows](XmlTvProgramme&& programme) { rows.Add(std::move(programme)); });
+    XmlTvReader reader(language_, [this, &rows](XmlTvProgramme&& programme) {
+        const auto named = namesByGuideId_.find(programme.channelId);
+        if (named != namesByGuideId_.end())
+            programme.channel = named->second;
+        rows.Add(std::move(programme));
+    });
     const bool complete = reader.Read(in, [this] { return IsUpdateCancelled(); });
     if (!IsUpdateCancelled())
         rows.Finish();

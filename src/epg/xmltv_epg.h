@@ -35,6 +35,9 @@ class TXmlTvEpg : public TEPG {
     std::string grabber_;
     std::string language_;  ///< titles and descriptions in this language when offered
     ProcessServices grabberProcesses_;
+    /// The recorder's channel names by guide id (from playlists): a programme of such a
+    /// channel id is stored under that name, so filters and jobs find the channel number.
+    std::unordered_map<std::string, std::string> namesByGuideId_;
 };
 
 /// The language code ("de", "en") of the translation in use, for guide texts given in several

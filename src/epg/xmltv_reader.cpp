@@ -245,6 +245,7 @@ class XmlTvReader::Parse {
         programme.channel = channel != channels_.end()
                                 ? channel->second
                                 : OneLine(Trimmed(Utf8Prefix(channelId_, kMaxChannelChars)));
+        programme.channelId = channelId_;
         programme.start = *start_;
         programme.stop = stop_;
         programme.title = std::move(title_.text);

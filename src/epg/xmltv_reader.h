@@ -12,6 +12,7 @@ namespace recolino {
 /// One broadcast of an XMLTV file, its times as Unix seconds.
 struct XmlTvProgramme {
     std::string channel;  ///< the channel's first display name (its id when it has none)
+    std::string channelId;
     std::int64_t start = 0;
     std::optional<std::int64_t> stop;
     std::string title;

@@ -11,6 +11,7 @@ struct SpawnRequest {
     std::vector<std::string> arguments;
     std::string workingDirectory;  ///< empty: inherit the caller's
     std::string outputFile;        ///< empty: inherit standard output; else created or truncated
+    bool errorsToOutput = false;   ///< standard error goes to outputFile as well
 };
 
 struct SpawnResult {
@@ -18,6 +19,13 @@ struct SpawnResult {
     int processId = 0;
     std::string error;              ///< the system's reason when not started
     bool outputFileFailed = false;  ///< the output file could not be created; nothing started
+};
+
+/// How a child ended; known only once it has ended and only for processes started here.
+struct ProcessExit {
+    bool known = false;
+    int exitCode = 0;  ///< when it returned from main or called exit
+    int signal = 0;    ///< the signal that ended it; 0 when it exited
 };
 
 /// A running process as seen in the system's process table.
@@ -37,6 +45,11 @@ class ProcessApi {
     virtual void RequestQuit(int processId) = 0;
     /// Ends the program at once.
     virtual void Terminate(int processId) = 0;
+    /// Interrupts the program as Ctrl+C in a terminal does; command-line recorders finish
+    /// their files on it.
+    virtual void Interrupt(int processId) = 0;
+    /// How the process ended; not known while it runs.
+    virtual ProcessExit ExitOf(int processId) = 0;
     /// The caller no longer watches this process; it may keep running on its own.
     virtual void Forget(int processId) = 0;
     virtual std::vector<ProcessEntry> ListProcesses() = 0;

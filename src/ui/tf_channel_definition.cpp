@@ -19,7 +19,7 @@ namespace recolino {
 
 namespace {
 
-constexpr QSize kFixedSize(430, 360);
+constexpr QSize kFixedSize(430, 420);
 
 ChannelTable::Line LineOf(const QListWidgetItem& item) {
     return ReadChannelDefinition(item.text().toStdString());
@@ -86,6 +86,7 @@ void TF_ChannelDefinition::CreateControls() {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(headings);
     layout->addLayout(listRow, 1);
+    layout->addLayout(CreateAddressRow());
     layout->addLayout(closeButtons);
     setFixedSize(kFixedSize);
 }
@@ -99,9 +100,14 @@ void TF_ChannelDefinition::FormShow() {
     setResult(0);
     lbChannels_->clear();
     for (const ChannelListEntry& entry : channels_.FillChannelDefinitions()) {
-        lbChannels_->addItem(QString::fromStdString(entry.Text));
+        auto* item = new QListWidgetItem(QString::fromStdString(entry.Text));
+        const auto guideId = channels_.GuideIds().find(entry.Channel);
+        SetChannelExtras(*item, channels_.AddressOf(entry.Channel),
+                         guideId != channels_.GuideIds().end() ? guideId->second : "");
+        lbChannels_->addItem(item);
     }
     UpdateButtons();
+    ShowAddress();
 }
 
 void TF_ChannelDefinition::UpdateButtons() {
@@ -140,13 +146,15 @@ void TF_ChannelDefinition::B_EditClick() {
     if (entry.Number == old.Number) {
         item->setText(EntryText(entry));
     } else {
+        const std::string address = AddressOf(*item);
+        const std::string guideId = GuideIdOf(*item);
         delete lbChannels_->takeItem(lbChannels_->row(item));
-        InsertEntry(entry);
+        SetChannelExtras(*InsertEntry(entry), address, guideId);
     }
     UpdateButtons();
 }
 
-void TF_ChannelDefinition::InsertEntry(const ChannelTable::Line& entry) {
+QListWidgetItem* TF_ChannelDefinition::InsertEntry(const ChannelTable::Line& entry) {
     for (int row = 0; row < lbChannels_->count(); ++row) {
         QListWidgetItem* item = lbChannels_->item(row);
         if (LineOf(*item).Number == entry.Number &&
@@ -154,10 +162,12 @@ void TF_ChannelDefinition::InsertEntry(const ChannelTable::Line& entry) {
                 TL("ChanDef.Msg.NumAlreadyAssigned",
                    "Es existiert bereits eine Zuweisung für diese Nummer - überschreiben ?"))) {
             item->setText(EntryText(entry));
-            return;
+            return item;
         }
     }
-    lbChannels_->addItem(EntryText(entry));
+    auto* item = new QListWidgetItem(EntryText(entry));
+    lbChannels_->addItem(item);
+    return item;
 }
 
 void TF_ChannelDefinition::B_DeleteClick() {
@@ -173,6 +183,7 @@ void TF_ChannelDefinition::B_OKClick() {
         lines.push_back(LineOf(*lbChannels_->item(row)));
     }
     channels_.Assign(lines);
+    WriteAddresses();
     if (saveSettings_) {
         saveSettings_();
     }
@@ -190,8 +201,9 @@ bool TF_ChannelDefinition::NamesChanged() const {
 }
 
 void TF_ChannelDefinition::B_AbbrechenClick() {
-    if (NamesChanged() && !AskYesNo(TL("F_ChannelDefinition.Txt.DiscardChanges",
-                                       "Änderungen wirklich verwerfen ?"))) {
+    if ((NamesChanged() || AddressesChanged()) &&
+        !AskYesNo(
+            TL("F_ChannelDefinition.Txt.DiscardChanges", "Änderungen wirklich verwerfen ?"))) {
         return;
     }
     done(Rejected);

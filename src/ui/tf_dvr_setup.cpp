@@ -131,6 +131,7 @@ void TF_DVRSetup::ShowRecordingPage() {
     }
     ApplySecondaryOsRule();
     FillScriptBoxes(settings.DefaultTunerScript, settings.DefaultCaptureScript);
+    ShowProgramKinds();
 }
 
 void TF_DVRSetup::FillOsBoxes() {

@@ -101,6 +101,11 @@ class TF_DVRSetup : public QDialog {
     QWidget* CreateRecordingPage();
     QGroupBox* CreateFlagPanel(QWidget* page);
     QWidget* CreateProgramsPanel(QWidget* page);
+    // Tuner and capture kinds (tf_dvr_setup_capture_kind.cpp).
+    QGroupBox* CreateProgramKindPanel(QWidget* page);
+    void ShowProgramKinds();
+    void UpdateProgramKinds();
+    void TakeOverProgramKinds();
     QWidget* CreateGuidePage();
     QWidget* CreateBottomRow();
     QPushButton* NewBrowseButton(const char* name, const char* caption, QWidget* parent,
@@ -201,6 +206,10 @@ class TF_DVRSetup : public QDialog {
     QLineEdit* eCapSoft_ = nullptr;
     QCheckBox* chkDontMinimizeCapSoft_ = nullptr;
     QComboBox* cbCaptureScript_ = nullptr;
+    QComboBox* cbTunerKind_ = nullptr;
+    QLineEdit* eTunerCommand_ = nullptr;
+    QComboBox* cbCaptureKind_ = nullptr;
+    QLineEdit* eCaptureCommand_ = nullptr;
     QComboBox* cbPrimaryOs_ = nullptr;
     QComboBox* cbSecondaryOs_ = nullptr;
     // Guide page.

@@ -81,6 +81,7 @@ bool TF_DVRSetup::TakeOver() {
     TakeOverCatalogue();
     TakeOverProgramOptions();
     TakeOverRecordingSettings();
+    TakeOverProgramKinds();
     TakeOverOperatingSystems();
     TakeOverFlagsAndLog();
     TakeOverLanguage();

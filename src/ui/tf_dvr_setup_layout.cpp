@@ -195,6 +195,7 @@ QWidget* TF_DVRSetup::CreateRecordingPage() {
     top->addLayout(options, 1);
     top->addWidget(CreateFlagPanel(page), 1);
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(CreateProgramKindPanel(page));
     layout->addLayout(top);
     layout->addWidget(CreateProgramsPanel(page), 1);
     return page;

@@ -38,13 +38,14 @@ class RecorderAssemblyTest : public ::testing::Test {
         test::WriteBytes(environment.Dir().File("lino.ini"), text);
     }
 
-    void Assemble() {
+    void Assemble(CommandKindServices commandKind = {}) {
         assembly = std::make_unique<RecorderAssembly>(
             environment.Dir().File("lino.ini"),
             PlatformServices{clock, timer, desktop, desktop, keyboard, mixer, registry, power,
                              bootMenu, cmosPorts, tasks, systemInfo, autostart,
                              [](const std::string&) { return std::string("/"); },
-                             "/opt/recolino/recolino", dispatcher, nullptr});
+                             "/opt/recolino/recolino", dispatcher, nullptr},
+            std::move(commandKind));
     }
 
     void AddJob(const std::string& flags, TDateTime start) {
@@ -127,6 +128,28 @@ TEST_F(RecorderAssemblyTest, ARebootRefreshesTheAutostartEntryFromTheTakenRecord
     assembly->Power().PerformPowerAction(kPowerReboot, true);
 
     EXPECT_TRUE(autostart.IsPresent());
+}
+
+TEST_F(RecorderAssemblyTest, CommandKindRecordsTheChannelsAddressInTheCatalogueFolder) {
+    WriteSettings(
+        "[DVR_SETUP]\r\nCaptureKind=Command\r\nCaptureCommand=/usr/bin/rec -i $StreamAddress "
+        "$CaptureFileName\r\nUseTunerSoftware=0\r\nScrollLockBlinking=0\r\n"
+        "[Channels]\r\n1=Testbild\r\n[ChannelAddresses]\r\n1=http://127.0.0.1/live.ts\r\n");
+    platform::FakeProgram commandLine;
+    commandLine.showsWindow = false;
+    desktop.SetProgram("/usr/bin/rec", commandLine);
+    const std::string folder = environment.Dir().File("Aufnahmen");
+    Assemble({[] { return false; }, [folder] { return std::vector<std::string>{folder}; }});
+    AddJob("q", kNow);
+
+    timer.Fire();
+
+    ASSERT_EQ(assembly->Recorder().State(), DVR_ST_Recording);
+    const platform::SpawnRequest& request = desktop.LastSpawned().request;
+    EXPECT_EQ(request.program, "/usr/bin/rec");
+    ASSERT_EQ(request.arguments.size(), 3u);
+    EXPECT_EQ(request.arguments[1], "http://127.0.0.1/live.ts");
+    EXPECT_EQ(request.workingDirectory, folder);
 }
 
 TEST_F(RecorderAssemblyTest, TheRecorderGoesBeforeTheStepsItWritesThrough) {

@@ -139,5 +139,26 @@ TEST(ChannelTableTest, RemovePlaceholdersDropsOnlyNamesEqualToTheirNumber) {
     EXPECT_EQ(table.Lines().size(), 3u);
 }
 
+TEST(ChannelTableTest, AddressesAndGuideIdsBelongToListedChannelsOnly) {
+    ChannelTable table = TableOf({{1, "ARD"}, {2, "ZDF"}, {3, "ZDF HD"}});
+    EXPECT_FALSE(table.SetAddress(9, "http://nobody"));
+    EXPECT_TRUE(table.SetAddress(1, "http://a"));
+    EXPECT_TRUE(table.SetGuideId(2, "zdf.de"));
+    EXPECT_TRUE(table.SetGuideId(3, "zdf.de"));
+    EXPECT_EQ(table.AddressOf(1), "http://a");
+    EXPECT_EQ(table.AddressOf(9), "");
+    // Of two channels with one id the first in table order names it.
+    EXPECT_EQ(table.ChannelNamesByGuideId().at("zdf.de"), "ZDF");
+
+    table.SetChannel(1, "Das Erste");  // renaming keeps the address
+    EXPECT_EQ(table.AddressOf(1), "http://a");
+    table.Assign({{2, "ZDF"}});  // channels that go take their address and id with them
+    EXPECT_EQ(table.AddressOf(1), "");
+    EXPECT_EQ(table.GuideIds().size(), 1u);
+    table.SetAddress(2, "udp://x");
+    table.SetAddress(2, "");  // an empty address removes it
+    EXPECT_TRUE(table.Addresses().empty());
+}
+
 }  // namespace
 }  // namespace recolino

@@ -396,6 +396,45 @@ TEST_F(RecorderSettingsFileTest, UnreadableEntriesAreLoggedAndSkipped) {
     EXPECT_EQ(written.Keys("AutoRec"), (std::vector<std::string>{"IgnoreRepeats", "Filter5"}));
 }
 
+TEST_F(RecorderSettingsFileTest, StreamAddressesAndGuideIdsLiveBesideTheChannelTable) {
+    Read(IniFile({"[Channels]", "1=Das Erste", "2=ZDF", "[ChannelAddresses]",
+                  "1=http://127.0.0.1:8000/ard.ts", "9=http://nobody", "[ChannelGuideIds]",
+                  "2=zdf.de", "abc=x"}));
+    EXPECT_EQ(channels.AddressOf(1), "http://127.0.0.1:8000/ard.ts");
+    EXPECT_EQ(channels.AddressOf(2), "");
+    EXPECT_EQ(channels.ChannelNamesByGuideId().at("zdf.de"), "ZDF");
+    EXPECT_TRUE(env.HasError("\"9\""));
+    EXPECT_TRUE(env.HasError("\"abc\""));
+
+    const IniFile written = Written();
+    EXPECT_EQ(written.Keys("Channels"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(written.Keys("ChannelAddresses"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(written.ReadString("ChannelAddresses", "1", ""), "http://127.0.0.1:8000/ard.ts");
+    EXPECT_EQ(written.ReadString("ChannelGuideIds", "2", ""), "zdf.de");
+
+    // Without addresses nothing new appears in the file.
+    channels.Assign({{5, "arte"}});
+    EXPECT_EQ(Written().Sections(), kRecorderSections);
+}
+
+TEST_F(RecorderSettingsFileTest, ProgramKindsAreWrittenOnlyOnceChosen) {
+    Read(IniFile());
+    for (const char* key : {"CaptureKind", "CaptureCommand", "TunerKind", "TunerCommand"})
+        EXPECT_FALSE(Written().ValueExists("DVR_SETUP", key)) << key;
+
+    Read(IniFile({"[DVR_SETUP]", "CaptureKind=Command", "CaptureCommand=ffmpeg -i $StreamAddress",
+                  "TunerKind=Fenster", "TunerCommand=irsend 'x'"}));
+    EXPECT_TRUE(settings.CaptureIsCommand());
+    EXPECT_EQ(settings.CaptureCommand, "ffmpeg -i $StreamAddress");
+    EXPECT_FALSE(settings.TunerIsCommand());
+    EXPECT_EQ(settings.TunerKind, "Window");
+    EXPECT_TRUE(env.HasError("TunerKind=Fenster"));
+    const IniFile written = Written();
+    EXPECT_EQ(written.ReadString("DVR_SETUP", "CaptureKind", ""), "Command");
+    EXPECT_EQ(written.ReadString("DVR_SETUP", "TunerCommand", ""), "irsend 'x'");
+    EXPECT_FALSE(written.ValueExists("DVR_SETUP", "TunerKind"));
+}
+
 TEST_F(RecorderSettingsFileTest, CorruptFileGivesDefaults) {
     const std::string path = env.Dir().File("lino.ini");
     const char binary[] = "\0\x01\n[DVR_SETUP]\nStartEarlier=9\n\xff";

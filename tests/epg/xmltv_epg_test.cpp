@@ -110,6 +110,30 @@ TEST_F(XmlTvEpgTest, FilterOnTheImportedGuideMakesAJob) {
     EXPECT_NEAR(job.StopTime, EncodeDateTime(2027, 3, 27, 21, 50), kOneSecond);
 }
 
+TEST_F(XmlTvEpgTest, ChannelWithTheProgrammesGuideIdNamesItSoFiltersFindItsNumber) {
+    StartRecorder();
+    TAutoRecording autoRecordingOnGuide(*dvr);
+    dvr->SetAutoRecording(&autoRecordingOnGuide);
+    // Names from a playlist that share nothing with the guide's display names.
+    dvr->Channels.SetChannel(1, "ARD alt");
+    dvr->Channels.SetChannel(7, "Erstes HD");
+    dvr->Channels.SetChannel(8, "Zweites HD");
+    dvr->Channels.SetGuideId(7, "daserste.de");
+    dvr->Channels.SetGuideId(8, "other.id");
+    dvr->Filters[0] = test::Phrases({{0, "tatort"}});
+    dvr->JobList().AddJob(0, "u", "EPG Update", At(20, 30), At(20, 0));
+    RunUntil(At(20, 0));
+    AwaitEndOfRun(1);
+
+    std::vector<std::string> channels;
+    for (const GuideRow& row : Rows())
+        channels.push_back(row.channel);
+    EXPECT_EQ(std::count(channels.begin(), channels.end(), "Erstes HD"), 2);
+    EXPECT_EQ(std::count(channels.begin(), channels.end(), "ZDF"), 3);  // no id: display name
+    ASSERT_EQ(dvr->JobList().Count(), 2);
+    EXPECT_EQ(dvr->JobList().Job(1).Channel, 7);
+}
+
 TEST_F(XmlTvEpgTest, AnotherImportAppendsOnlyWhatIsNewOnEachChannel) {
     StartRecorder();
     RunUpdate(At(20, 30));

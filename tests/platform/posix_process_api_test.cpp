@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -68,6 +69,41 @@ TEST(PosixProcessApi, FailuresAreReportedNotRaised) {
     result = processes.Spawn(request);
     EXPECT_FALSE(result.started);
     EXPECT_TRUE(result.outputFileFailed);
+}
+
+TEST(PosixProcessApi, ErrorsJoinTheOutputFileAndTheEndIsKnownAfterwards) {
+    test::TempDir dir;
+    PosixProcessApi processes;
+    SpawnRequest request;
+    request.program = "/bin/sh";
+    request.arguments = {"-c", "echo out; echo err >&2; exit 3"};
+    request.outputFile = dir.File("log.txt");
+    request.errorsToOutput = true;
+    const SpawnResult result = processes.Spawn(request);
+    ASSERT_TRUE(result.started) << result.error;
+    ASSERT_TRUE(Ended(processes, result.processId));
+    EXPECT_EQ(test::ReadBytes(dir.File("log.txt")), "out\nerr\n");
+    const ProcessExit exit = processes.ExitOf(result.processId);
+    EXPECT_TRUE(exit.known);
+    EXPECT_EQ(exit.exitCode, 3);
+    EXPECT_EQ(exit.signal, 0);
+}
+
+TEST(PosixProcessApi, InterruptEndsAProgramBySigintEvenWhenThisProgramIgnoresIt) {
+    PosixProcessApi processes;
+    SpawnRequest request;
+    request.program = "/bin/sleep";
+    request.arguments = {"30"};
+    // As a background job of a script starts it.
+    const auto previous = std::signal(SIGINT, SIG_IGN);
+    const SpawnResult result = processes.Spawn(request);
+    std::signal(SIGINT, previous);
+    ASSERT_TRUE(result.started) << result.error;
+    processes.Interrupt(result.processId);
+    ASSERT_TRUE(Ended(processes, result.processId));
+    const ProcessExit exit = processes.ExitOf(result.processId);
+    EXPECT_TRUE(exit.known);
+    EXPECT_EQ(exit.signal, 2);
 }
 
 TEST(PosixProcessApi, QuitRequestAndTerminationEndAProgram) {

@@ -5,6 +5,14 @@
 
 namespace recolino::platform {
 
+namespace {
+
+// The signal numbers the Linux implementation's requests end a program with.
+constexpr int kQuitSignal = 15;
+constexpr int kTerminateSignal = 9;
+
+}  // namespace
+
 void FakeDesktop::SetProgram(const std::string& path, const FakeProgram& program) {
     programs_[path] = program;
 }
@@ -27,9 +35,11 @@ void FakeDesktop::RemoveWindow(WindowId window) {
     std::erase_if(windows_, [window](const Window& w) { return w.info.id == window; });
 }
 
-void FakeDesktop::EndProcess(int processId) {
-    if (FakeProcess* process = FindProcess(processId)) {
+void FakeDesktop::EndProcess(int processId, int exitCode, int signal) {
+    FakeProcess* process = FindProcess(processId);
+    if (process != nullptr && process->running) {
         process->running = false;
+        process->exit = ProcessExit{true, exitCode, signal};
         RemoveWindowsOf(processId);
     }
 }
@@ -69,6 +79,9 @@ SpawnResult FakeDesktop::Spawn(const SpawnRequest& request) {
     }
     processes_[process.processId] = process;
     ++spawnCount_;
+    if (process.program.endsAtOnce) {
+        EndProcess(process.processId, process.program.exitCode);
+    }
     return SpawnResult{true, process.processId, ""};
 }
 
@@ -81,13 +94,26 @@ void FakeDesktop::RequestQuit(int processId) {
     Record("quit", processId);
     FakeProcess* process = FindProcess(processId);
     if (process != nullptr && process->program.endsOnQuit) {
-        EndProcess(processId);
+        EndProcess(processId, 0, kQuitSignal);
     }
 }
 
 void FakeDesktop::Terminate(int processId) {
     Record("terminate", processId);
-    EndProcess(processId);
+    EndProcess(processId, 0, kTerminateSignal);
+}
+
+void FakeDesktop::Interrupt(int processId) {
+    Record("interrupt", processId);
+    const FakeProcess* process = FindProcess(processId);
+    if (process != nullptr && process->program.endsOnInterrupt) {
+        EndProcess(processId);
+    }
+}
+
+ProcessExit FakeDesktop::ExitOf(int processId) {
+    const FakeProcess* process = FindProcess(processId);
+    return process == nullptr ? ProcessExit{} : process->exit;
 }
 
 void FakeDesktop::Forget(int processId) {

@@ -16,6 +16,9 @@ struct FakeProgram {
     bool windowVisible = true;    ///< false: the window stays hidden
     bool endsOnClose = true;      ///< ends when its window is asked to close
     bool endsOnQuit = true;       ///< ends on the quit request
+    bool endsOnInterrupt = true;  ///< ends on the interrupt (Ctrl+C)
+    bool endsAtOnce = false;      ///< ends by itself right after the start, with exitCode
+    int exitCode = 0;
     bool takesForeground = true;  ///< its window comes to the foreground when started or asked
     std::string title = "Program";
 };
@@ -26,6 +29,7 @@ struct FakeProcess {
     bool running = true;
     WindowId window = 0;
     FakeProgram program;
+    ProcessExit exit;  ///< how it ended, once it has
 };
 
 /// A process table and a window list in memory, with failure injection (a spawn that fails, a
@@ -42,8 +46,9 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     WindowId AddWindow(WindowInfo info, const std::string& title = "Window");
     /// The window goes away; its program keeps running.
     void RemoveWindow(WindowId window);
-    /// The program ends by itself; its window goes with it.
-    void EndProcess(int processId);
+    /// The program ends by itself with the exit code, or by the signal when one is given;
+    /// its window goes with it.
+    void EndProcess(int processId, int exitCode = 0, int signal = 0);
     void SetForegroundWindow(WindowId window) { foreground_ = window; }
 
     const FakeProcess* Process(int processId) const;
@@ -57,6 +62,8 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     bool IsRunning(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
+    void Interrupt(int processId) override;
+    ProcessExit ExitOf(int processId) override;
     void Forget(int processId) override;
     std::vector<ProcessEntry> ListProcesses() override;
 

@@ -51,6 +51,33 @@ class FileActions {
     posix_spawn_file_actions_t actions_;
 };
 
+/// Owns the spawn attributes: the child starts with the stop signals at their defaults and
+/// none blocked, even when this program was started with them ignored (as a background job
+/// of a script is), so that the interrupt and the quit request reach it.
+class SpawnAttributes {
+  public:
+    SpawnAttributes() {
+        posix_spawnattr_init(&attributes_);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGHUP}) {
+            sigaddset(&defaults, signal);
+        }
+        posix_spawnattr_setsigdefault(&attributes_, &defaults);
+        sigset_t none;
+        sigemptyset(&none);
+        posix_spawnattr_setsigmask(&attributes_, &none);
+        posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* Get() const { return &attributes_; }
+
+  private:
+    posix_spawnattr_t attributes_;
+};
+
 /// The program as an absolute path, so that changing the working folder does not move it.
 std::string AbsoluteProgram(const std::string& program) {
     std::error_code error;
@@ -105,6 +132,9 @@ SpawnResult PosixProcessApi::Spawn(const SpawnRequest& request) {
     posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (output.Get() >= 0) {
         posix_spawn_file_actions_adddup2(actions.Get(), output.Get(), STDOUT_FILENO);
+        if (request.errorsToOutput) {
+            posix_spawn_file_actions_adddup2(actions.Get(), output.Get(), STDERR_FILENO);
+        }
     }
     if (!request.workingDirectory.empty()) {
         posix_spawn_file_actions_addchdir_np(actions.Get(), request.workingDirectory.c_str());
@@ -112,8 +142,9 @@ SpawnResult PosixProcessApi::Spawn(const SpawnRequest& request) {
     const std::string program = AbsoluteProgram(request.program);
     std::vector<char*> argv = ArgumentVector(program, request.arguments);
     pid_t pid = 0;
+    const SpawnAttributes attributes;
     const int error =
-        posix_spawn(&pid, program.c_str(), actions.Get(), nullptr, argv.data(), environ);
+        posix_spawn(&pid, program.c_str(), actions.Get(), attributes.Get(), argv.data(), environ);
     if (error != 0) {
         return SpawnResult{false, 0, std::strerror(error), false};
     }
@@ -128,7 +159,7 @@ bool PosixProcessApi::IsRunning(int processId) {
     int status = 0;
     const pid_t result = waitpid(processId, &status, WNOHANG);
     if (result == processId) {
-        ended_.insert(processId);
+        ended_[processId] = status;
         return false;
     }
     if (result == 0) {
@@ -148,6 +179,27 @@ void PosixProcessApi::Terminate(int processId) {
     if (processId > 0) {
         kill(processId, SIGKILL);
     }
+}
+
+void PosixProcessApi::Interrupt(int processId) {
+    if (processId > 0) {
+        kill(processId, SIGINT);
+    }
+}
+
+ProcessExit PosixProcessApi::ExitOf(int processId) {
+    if (IsRunning(processId)) {
+        return {};
+    }
+    const auto ended = ended_.find(processId);
+    if (ended == ended_.end()) {
+        return {};
+    }
+    const int status = ended->second;
+    if (WIFSIGNALED(status)) {
+        return {true, 0, WTERMSIG(status)};
+    }
+    return {true, WIFEXITED(status) ? WEXITSTATUS(status) : 0, 0};
 }
 
 void PosixProcessApi::Forget(int processId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -8,8 +9,9 @@
 namespace recolino::platform {
 
 /// Processes through posix_spawn (no shell) and signals: the quit request is SIGTERM,
-/// termination SIGKILL. Children are reaped; a forgotten child that still runs is reaped by a
-/// later call once it has ended. The process list is read from procRoot (normally "/proc").
+/// termination SIGKILL, the interrupt SIGINT. Children are reaped; a forgotten child that still
+/// runs is reaped by a later call once it has ended. The process list is read from procRoot
+/// (normally "/proc").
 class PosixProcessApi : public ProcessApi {
   public:
     explicit PosixProcessApi(std::string procRoot = "/proc") : procRoot_(std::move(procRoot)) {}
@@ -18,6 +20,8 @@ class PosixProcessApi : public ProcessApi {
     bool IsRunning(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
+    void Interrupt(int processId) override;
+    ProcessExit ExitOf(int processId) override;
     void Forget(int processId) override;
     std::vector<ProcessEntry> ListProcesses() override;
 
@@ -25,8 +29,8 @@ class PosixProcessApi : public ProcessApi {
     void ReapForgotten();
 
     std::string procRoot_;
-    std::set<int> ended_;      ///< children reaped already
-    std::set<int> forgotten_;  ///< children nobody watches any more
+    std::map<int, int> ended_;  ///< children reaped already, with their wait status
+    std::set<int> forgotten_;   ///< children nobody watches any more
 };
 
 }  // namespace recolino::platform
