@@ -11,6 +11,18 @@ struct SpawnRequest {
     std::vector<std::string> arguments;
     std::string workingDirectory;  ///< empty: inherit the caller's
     std::string outputFile;        ///< empty: inherit standard output; else created or truncated
+    std::string errorFile;         ///< empty: inherit standard error; else created or truncated
+};
+
+/// How a child process ended.
+struct ProcessEnd {
+    enum class Kind {
+        Unknown,    ///< it runs, or it was never watched
+        Exited,     ///< code is its exit status
+        Signalled,  ///< code is the signal that ended it
+    };
+    Kind kind = Kind::Unknown;
+    int code = 0;
 };
 
 struct SpawnResult {
@@ -33,6 +45,9 @@ class ProcessApi {
 
     virtual SpawnResult Spawn(const SpawnRequest& request) = 0;
     virtual bool IsRunning(int processId) = 0;
+    /// How a process started here ended, once IsRunning has said it no longer runs; Unknown
+    /// before that and after Forget.
+    virtual ProcessEnd EndOf(int processId) = 0;
     /// Asks the program to end (the "quit message").
     virtual void RequestQuit(int processId) = 0;
     /// Ends the program at once.

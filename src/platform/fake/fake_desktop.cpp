@@ -28,8 +28,14 @@ void FakeDesktop::RemoveWindow(WindowId window) {
 }
 
 void FakeDesktop::EndProcess(int processId) {
+    const FakeProcess* process = FindProcess(processId);
+    End(processId, {ProcessEnd::Kind::Exited, process != nullptr ? process->program.exitCode : 0});
+}
+
+void FakeDesktop::End(int processId, ProcessEnd end) {
     if (FakeProcess* process = FindProcess(processId)) {
         process->running = false;
+        process->end = end;
         RemoveWindowsOf(processId);
     }
 }
@@ -85,9 +91,15 @@ void FakeDesktop::RequestQuit(int processId) {
     }
 }
 
+ProcessEnd FakeDesktop::EndOf(int processId) {
+    const FakeProcess* process = FindProcess(processId);
+    return process != nullptr && !process->running ? process->end : ProcessEnd{};
+}
+
 void FakeDesktop::Terminate(int processId) {
     Record("terminate", processId);
-    EndProcess(processId);
+    constexpr int kKillSignal = 9;
+    End(processId, {ProcessEnd::Kind::Signalled, kKillSignal});
 }
 
 void FakeDesktop::Forget(int processId) {

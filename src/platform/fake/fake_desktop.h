@@ -18,12 +18,14 @@ struct FakeProgram {
     bool endsOnQuit = true;       ///< ends on the quit request
     bool takesForeground = true;  ///< its window comes to the foreground when started or asked
     std::string title = "Program";
+    int exitCode = 0;  ///< its exit status when it ends by itself or on a request
 };
 
 struct FakeProcess {
     int processId = 0;
     SpawnRequest request;
     bool running = true;
+    ProcessEnd end;
     WindowId window = 0;
     FakeProgram program;
 };
@@ -55,6 +57,7 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     // ProcessApi
     SpawnResult Spawn(const SpawnRequest& request) override;
     bool IsRunning(int processId) override;
+    ProcessEnd EndOf(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
     void Forget(int processId) override;
@@ -79,6 +82,7 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     FakeProcess* FindProcess(int processId);
     Window* FindWindow(WindowId window);
     void Record(const std::string& what, long long id);
+    void End(int processId, ProcessEnd end);
     void RemoveWindowsOf(int processId);
 
     std::map<std::string, FakeProgram> programs_;

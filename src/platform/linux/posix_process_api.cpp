@@ -93,18 +93,25 @@ bool IsProcessFolder(const fs::directory_entry& entry) {
 SpawnResult PosixProcessApi::Spawn(const SpawnRequest& request) {
     ReapForgotten();
     Descriptor output;
-    if (!request.outputFile.empty()) {
-        const int fd =
-            open(request.outputFile.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            return SpawnResult{false, 0, request.outputFile + ": " + std::strerror(errno), true};
+    Descriptor errors;
+    for (auto [file, descriptor] :
+         {std::pair{&request.outputFile, &output}, std::pair{&request.errorFile, &errors}}) {
+        if (file->empty()) {
+            continue;
         }
-        output.Reset(fd);
+        const int fd = open(file->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return SpawnResult{false, 0, *file + ": " + std::strerror(errno), true};
+        }
+        descriptor->Reset(fd);
     }
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (output.Get() >= 0) {
         posix_spawn_file_actions_adddup2(actions.Get(), output.Get(), STDOUT_FILENO);
+    }
+    if (errors.Get() >= 0) {
+        posix_spawn_file_actions_adddup2(actions.Get(), errors.Get(), STDERR_FILENO);
     }
     if (!request.workingDirectory.empty()) {
         posix_spawn_file_actions_addchdir_np(actions.Get(), request.workingDirectory.c_str());
@@ -128,7 +135,7 @@ bool PosixProcessApi::IsRunning(int processId) {
     int status = 0;
     const pid_t result = waitpid(processId, &status, WNOHANG);
     if (result == processId) {
-        ended_.insert(processId);
+        ended_.emplace(processId, status);
         return false;
     }
     if (result == 0) {
@@ -136,6 +143,21 @@ bool PosixProcessApi::IsRunning(int processId) {
     }
     // Not our child: it runs while it can be signalled.
     return kill(processId, 0) == 0 || errno == EPERM;
+}
+
+ProcessEnd PosixProcessApi::EndOf(int processId) {
+    const auto ended = ended_.find(processId);
+    if (ended == ended_.end()) {
+        return {};
+    }
+    const int status = ended->second;
+    if (WIFEXITED(status)) {
+        return {ProcessEnd::Kind::Exited, WEXITSTATUS(status)};
+    }
+    if (WIFSIGNALED(status)) {
+        return {ProcessEnd::Kind::Signalled, WTERMSIG(status)};
+    }
+    return {};
 }
 
 void PosixProcessApi::RequestQuit(int processId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@ class PosixProcessApi : public ProcessApi {
 
     SpawnResult Spawn(const SpawnRequest& request) override;
     bool IsRunning(int processId) override;
+    ProcessEnd EndOf(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
     void Forget(int processId) override;
@@ -25,8 +27,8 @@ class PosixProcessApi : public ProcessApi {
     void ReapForgotten();
 
     std::string procRoot_;
-    std::set<int> ended_;      ///< children reaped already
-    std::set<int> forgotten_;  ///< children nobody watches any more
+    std::map<int, int> ended_;  ///< children reaped already, with their wait status
+    std::set<int> forgotten_;   ///< children nobody watches any more
 };
 
 }  // namespace recolino::platform
