@@ -150,10 +150,11 @@ std::string GeneratedGuide(int channels, int perChannel) {
     return xml + "</tv>\n";
 }
 
-/// Channel, start and title of every stored broadcast, in stored order.
+/// Channel, start and title of every stored broadcast, in stored order. Opened as the program
+/// opens its guide, which rolls back what a killed import left unfinished.
 std::vector<std::string> GuideRows(const std::string& file) {
     std::vector<std::string> rows;
-    DbConnection db(file, DbAccess::ReadOnly);
+    DbConnection db(file, DbAccess::ReadWrite);
     DbQuery query = db.Query("SELECT * FROM TvProgram");
     while (query.Next())
         rows.push_back(query.Field("ChannelName").AsText() + "|" +
