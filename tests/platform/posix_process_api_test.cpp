@@ -1,6 +1,7 @@
 #include "platform/linux/posix_process_api.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,8 +87,32 @@ TEST(PosixProcessApi, QuitRequestAndTerminationEndAProgram) {
             processes.RequestQuit(result.processId);
         }
         EXPECT_TRUE(Ended(processes, result.processId));
+        const ProcessEnd end = processes.EndOf(result.processId);
+        EXPECT_EQ(end.kind, ProcessEnd::Kind::Signalled);
+        EXPECT_EQ(end.code, terminate ? SIGKILL : SIGTERM);
         processes.Forget(result.processId);
+        EXPECT_EQ(processes.EndOf(result.processId).kind, ProcessEnd::Kind::Unknown);
     }
+}
+
+TEST(PosixProcessApi, ExitStatusAndStandardErrorAreKept) {
+    test::TempDir dir;
+    PosixProcessApi processes;
+    SpawnRequest request;
+    request.program = "/bin/sh";
+    request.arguments = {"-c", "echo out; echo complaint >&2; exit 22"};
+    request.outputFile = dir.File("out.txt");
+    request.errorFile = dir.File("err.txt");
+    const SpawnResult result = processes.Spawn(request);
+    ASSERT_TRUE(result.started) << result.error;
+    EXPECT_EQ(processes.EndOf(result.processId).kind, ProcessEnd::Kind::Unknown);  // runs
+    ASSERT_TRUE(Ended(processes, result.processId));
+    const ProcessEnd end = processes.EndOf(result.processId);
+    EXPECT_EQ(end.kind, ProcessEnd::Kind::Exited);
+    EXPECT_EQ(end.code, 22);
+    EXPECT_EQ(test::ReadBytes(dir.File("out.txt")), "out\n");
+    EXPECT_EQ(test::ReadBytes(dir.File("err.txt")), "complaint\n");
+    processes.Forget(result.processId);
 }
 
 TEST(PosixProcessApi, ListsProcessesFromTheProcFolder) {
