@@ -186,6 +186,10 @@ DbConnection& TEPG::Connection() {
 
 void TEPG::CommitImport() {
     std::lock_guard<std::mutex> lock(dbLock_);
+    CommitLocked();
+}
+
+void TEPG::CommitLocked() {
     if (!batchOpen_)
         return;
     if (importLost_) {

@@ -151,6 +151,7 @@ class TEPG : public GuideSteps {
     /// Ends the run's transaction: committed when the run completed, else rolled back (logged
     /// when it held statements).
     void EndImport(bool completed);
+    void CommitLocked();
     void RollBackLocked();
     /// Takes the owner's settings and update job while on the user-interface thread.
     void ReadOwnerSettings();

@@ -102,10 +102,10 @@ void TEPG::RunOnce() {
 }
 
 void TEPG::EndImport(bool completed) {
-    if (completed)
-        CommitImport();
     std::lock_guard<std::mutex> lock(dbLock_);
     importing_ = false;
+    if (completed)
+        CommitLocked();  // a failed commit rolls back and throws
     if (!batchOpen_)
         return;
     RollBackLocked();
