@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "epg/xmltv_time.h"
 #include "shell/numbers.h"
@@ -182,10 +183,10 @@ class XmlTvReader::Parse {
                  : std::strcmp(name, "programme") == 0 ? Entry::Programme
                                                        : Entry::None;
         if (entry_ == Entry::Channel) {
-            channelId_ = Attribute(attributes, "id");
+            channelId_ = Utf8PrefixBytes(Attribute(attributes, "id"), kMaxChannelIdBytes);
             displayName_.clear();
         } else if (entry_ == Entry::Programme) {
-            channelId_ = Attribute(attributes, "channel");
+            channelId_ = Utf8PrefixBytes(Attribute(attributes, "channel"), kMaxChannelIdBytes);
             start_ = ParseXmlTvTime(Attribute(attributes, "start"));
             stop_ = ParseXmlTvTime(Attribute(attributes, "stop"));
             title_ = {};
@@ -233,11 +234,21 @@ class XmlTvReader::Parse {
     }
 
     void EndEntry() {
-        if (entry_ == Entry::Channel && !displayName_.empty())
+        if (entry_ == Entry::Channel && !displayName_.empty() && IsRoomFor(channels_, channelId_))
             channels_.try_emplace(channelId_, displayName_);
         else if (entry_ == Entry::Programme)
             HandOverProgramme();
         entry_ = Entry::None;
+    }
+
+    /// Whether the channel is known or one more fits; stops the read when not.
+    template <class Channels>
+    bool IsRoomFor(const Channels& channels, const std::string& channel) {
+        if (channels.size() < kMaxChannels || channels.contains(channel))
+            return true;
+        Stop(FormatText(TL("XmlTv.Error.TooManyChannels", "mehr als %s Kanäle"),
+                        {IntToStr(static_cast<long long>(kMaxChannels))}));
+        return false;
     }
 
     void HandOverProgramme() {
@@ -250,6 +261,9 @@ class XmlTvReader::Parse {
         programme.channel = channel != channels_.end()
                                 ? channel->second
                                 : OneLine(Trimmed(Utf8Prefix(channelId_, kMaxChannelChars)));
+        if (!IsRoomFor(programmeChannels_, programme.channel))
+            return;
+        programmeChannels_.insert(programme.channel);
         programme.start = *start_;
         programme.stop = stop_;
         programme.title = std::move(title_.text);
@@ -278,6 +292,7 @@ class XmlTvReader::Parse {
     LanguageChoice title_;
     LanguageChoice description_;
     std::unordered_map<std::string, std::string> channels_;  ///< id -> first display name
+    std::unordered_set<std::string> programmeChannels_;      ///< the channels of broadcasts
 };
 
 XmlTvReader::XmlTvReader(std::string language, Sink sink, std::size_t pieceBytes)

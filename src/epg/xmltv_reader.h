@@ -54,6 +54,9 @@ class XmlTvReader {
     /// Deeper nesting than any guide file has ends the read; so does a tag (or comment) longer
     /// than kMaxMarkupBytes, which the parser would otherwise gather whole, again and again.
     static constexpr int kMaxDepth = 64;
+    /// More channels than any guide has end the read too: each costs memory until the end.
+    static constexpr std::size_t kMaxChannels = 10000;
+    static constexpr std::size_t kMaxChannelIdBytes = 256;  ///< longer ids are cut
     static constexpr std::size_t kMaxMarkupBytes = 1024 * 1024;
 
     /// Bytes handed to the parser at a time.

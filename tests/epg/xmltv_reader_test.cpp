@@ -176,6 +176,28 @@ TEST(XmlTvReaderTest, BadInputStopsWithAReasonOrSkipsTheBroadcast) {
     }
 }
 
+TEST(XmlTvReaderTest, MoreChannelsThanAnyGuideHasEndTheRead) {
+    std::string declared;
+    std::string broadcasts;
+    for (std::size_t i = 0; i <= XmlTvReader::kMaxChannels; ++i) {
+        const std::string id = "c" + std::to_string(i);
+        declared += "<channel id=\"" + id + "\"><display-name>" + id + "</display-name></channel>";
+        broadcasts += "<programme start=\"20270327201500 +0100\" channel=\"" + id +
+                      "\"><title>T</title></programme>";
+    }
+    for (const std::string& xml : {"<tv>" + declared + "</tv>", "<tv>" + broadcasts + "</tv>"}) {
+        const ReadResult result = ReadXml(xml);
+        EXPECT_FALSE(result.complete);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->reason, "mehr als 10000 Kanäle");
+        EXPECT_LE(result.programmes.size(), XmlTvReader::kMaxChannels);
+    }
+    // A channel seen already is no new one: the limit counts channels, not broadcasts.
+    const std::string half = broadcasts.substr(0, broadcasts.find("channel=\"c5000\""));
+    const std::string lastHalf = half.substr(0, half.rfind("<programme"));
+    EXPECT_TRUE(ReadXml("<tv>" + lastHalf + lastHalf + lastHalf + "</tv>").complete);
+}
+
 TEST(XmlTvReaderTest, LongTextsAreCutWithoutBreakingACharacter) {
     std::string umlauts;
     for (int i = 0; i < 100000; ++i)
