@@ -121,18 +121,35 @@ class XmlTvReader::Parse {
       public:
         /// False once a piece of markup has grown beyond the limit.
         bool Scan(const char* bytes, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i) {
-                if (bytes[i] == '<')
+            const char* at = bytes;
+            const char* const end = bytes + count;
+            while (at < end) {
+                if (length_ == 0) {
+                    const char* open = Find(at, end, '<');
+                    if (open == end)
+                        return true;
                     length_ = 1;
-                else if (bytes[i] == '>')
-                    length_ = 0;
-                else if (length_ > 0 && ++length_ > kMaxMarkupBytes)
+                    at = open + 1;
+                    continue;
+                }
+                const char* close = Find(at, end, '>');
+                length_ += static_cast<std::size_t>(close - at);
+                if (length_ > kMaxMarkupBytes)
                     return false;
+                if (close == end)
+                    return true;
+                length_ = 0;
+                at = close + 1;
             }
             return true;
         }
 
       private:
+        static const char* Find(const char* from, const char* end, char wanted) {
+            const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
+            return found != nullptr ? static_cast<const char*>(found) : end;
+        }
+
         std::size_t length_ = 0;  ///< bytes of the open piece of markup; 0 outside markup
     };
 
