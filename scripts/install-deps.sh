@@ -8,7 +8,7 @@ PACKAGES=(
   cmake ninja-build g++ clang-format pkg-config
   # libraries
   qt6-base-dev qt6-base-dev-tools libsqlite3-dev libicu-dev mdbtools-dev
-  libexpat1-dev libx11-dev libxtst-dev libxres-dev libasound2-dev nettle-dev
+  libexpat1-dev zlib1g-dev libx11-dev libxtst-dev libxres-dev libasound2-dev nettle-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox x11-utils python3-dbusmock dbus desktop-file-utils systemd

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "control/process_helpers.h"
 #include "control/program_setting.h"
 #include "shell/log.h"
 #include "shell/numbers.h"
@@ -28,12 +29,6 @@ std::string ProgramFileOf(const std::string& word) {
     const char* searchPath = std::getenv("PATH");
     const std::string found = ExecutableFor(word, searchPath != nullptr ? searchPath : "");
     return found.empty() ? word : found;
-}
-
-std::string EndText(const platform::ProcessExit& exit) {
-    return exit.signal != 0
-               ? FormatText(TL("Cmd.Txt.Signal", "Signal %s"), {IntToStr(exit.signal)})
-               : FormatText(TL("Cmd.Txt.ExitCode", "Exit-Code %s"), {IntToStr(exit.exitCode)});
 }
 
 /// The end of a file; a log of hours of progress lines is not read whole.
@@ -113,10 +108,12 @@ void CommandRun::Stop() {
 }
 
 bool CommandRun::ReportEnd() {
-    const platform::ProcessExit exit = processes_.ExitOf(processId_);
-    if (!exit.known || (exit.exitCode == 0 && exit.signal == 0))
-        return exit.known;
-    LogFailure(FormatText(TL("Cmd.Txt.EndedWith", "endete mit %s"), {EndText(exit)}));
+    const platform::ProcessEnd end = processes_.EndOf(processId_);
+    if (end.kind == platform::ProcessEnd::Kind::Unknown)
+        return false;
+    if (end.kind == platform::ProcessEnd::Kind::Exited && end.code == 0)
+        return true;
+    LogFailure(FormatText(TL("Cmd.Txt.EndedWith", "endete mit %s"), {DescribeProcessEnd(end)}));
     return false;
 }
 

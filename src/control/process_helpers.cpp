@@ -5,8 +5,10 @@
 
 #include "control/command_arguments.h"
 #include "control/process_window.h"
+#include "shell/numbers.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
+#include "shell/translator.h"
 
 namespace recolino {
 
@@ -62,6 +64,12 @@ bool KillProcessesByName(platform::ProcessApi& processes, std::string_view execu
         }
     }
     return matched;
+}
+
+std::string DescribeProcessEnd(const platform::ProcessEnd& end) {
+    if (end.kind == platform::ProcessEnd::Kind::Signalled)
+        return FormatText(TL("Process.Txt.EndedBySignal", "Signal %s"), {IntToStr(end.code)});
+    return FormatText(TL("Process.Txt.ExitStatus", "Exit-Status %s"), {IntToStr(end.code)});
 }
 
 long long FileSizeOf(const std::string& path) {

@@ -22,6 +22,9 @@ RunCommandResult RunCommandLine(const ProcessServices& services, std::string_vie
 /// one; true when at least one matched.
 bool KillProcessesByName(platform::ProcessApi& processes, std::string_view executableName);
 
+/// How a program ended, for log lines: "Exit-Status 22", "Signal 9" (translated).
+std::string DescribeProcessEnd(const platform::ProcessEnd& end);
+
 /// Size in bytes of the file, or -1 when there is no such file.
 long long FileSizeOf(const std::string& path);
 

@@ -105,6 +105,11 @@ void DbConnection::CommitBatch() {
     Execute("COMMIT");
 }
 
+void DbConnection::RollBackBatch() {
+    if (InBatch())
+        Execute("ROLLBACK");
+}
+
 bool DbConnection::InBatch() const {
     return sqlite3_get_autocommit(db_) == 0;
 }

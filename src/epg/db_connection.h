@@ -41,6 +41,9 @@ class DbConnection {
     /// Everything executed until CommitBatch goes in one transaction (bulk imports).
     void BeginBatch();
     void CommitBatch();
+    /// Undoes everything since BeginBatch; nothing when the engine ended the batch itself (it
+    /// rolls back on its own after some failures, a full disk among them).
+    void RollBackBatch();
     bool InBatch() const;
 
     const std::string& File() const { return file_; }

@@ -99,9 +99,11 @@ void TEPG::OpenDatabase(const std::string& file, bool createIfMissing) {
 
 void TEPG::SetDatabaseFile(const std::string& file) {
     std::lock_guard<std::mutex> lock(dbLock_);
-    if (batchOpen_)
-        db_->CommitBatch();
-    batchOpen_ = false;
+    if (batchOpen_) {
+        // Half an import in the old file is no guide, and its rest has no place in the new one.
+        RollBackLocked();
+        importLost_ = true;
+    }
     db_.reset();
     dbFile_ = ResolvePath(file);
 }
@@ -170,17 +172,13 @@ void TEPG::ExecuteSql(std::string_view sql) {
         batchOpen_ = true;
     }
     db.Execute(sql);
-    CountBatchStatement();
 }
 
 void TEPG::ForEachRow(std::string_view sql, const std::function<void(const DbQuery&)>& onRow,
                       SqlOrigin origin) {
     if (origin == SqlOrigin::User) {
-        {
-            // What the worker imported so far becomes visible to the other connection.
-            std::lock_guard<std::mutex> lock(dbLock_);
-            CommitImportBatch();
-        }
+        // Reads the guide as the last finished import left it; a running import's transaction
+        // may keep it waiting up to the engine's busy time-out.
         DbConnection userSql(dbFile_, DbAccess::UserSql, services_.userSql);
         DbQuery query = userSql.Query(sql);
         while (query.Next())
@@ -199,18 +197,38 @@ DbConnection& TEPG::Connection() {
     return *db_;
 }
 
-void TEPG::CountBatchStatement() {
-    constexpr int kStatementsPerCommit = 50000;
-    if (batchOpen_ && ++batchStatements_ >= kStatementsPerCommit)
-        CommitImportBatch();
+void TEPG::CommitImport() {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    CommitLocked();
 }
 
-void TEPG::CommitImportBatch() {
+void TEPG::CommitLocked() {
+    if (!batchOpen_)
+        return;
+    if (importLost_) {
+        RollBackLocked();
+        return;
+    }
+    batchOpen_ = false;
+    try {
+        db_->CommitBatch();
+    } catch (const std::exception&) {
+        db_->RollBackBatch();  // a failed commit (full disk) leaves the transaction open
+        throw;
+    }
+}
+
+void TEPG::DiscardImport() {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    RollBackLocked();
+}
+
+void TEPG::RollBackLocked() {
     if (!batchOpen_)
         return;
     batchOpen_ = false;
-    batchStatements_ = 0;
-    db_->CommitBatch();
+    if (db_)
+        db_->RollBackBatch();
 }
 
 TDateTime TEPG::FirstOrLastStart(const std::string& aggregate) {
@@ -240,7 +258,7 @@ void TEPG::AppendTelecast(TTelecastList& list, const DbQuery& row) {
     telecast.ShortDescription = telecast.Description;
     telecast.StartsAt = row.Field("StartDate").AsFloat() + row.Field("StartTime").AsFloat();
     telecast.EndsAt =
-        telecast.StartsAt + DurationMinutes(row.Field("Duration").AsText()) * kOneMinute;
+        BroadcastEnd(telecast.StartsAt, DurationMinutes(row.Field("Duration").AsText()));
     telecast.Title = row.Field("Title").AsText();
 }
 

@@ -125,6 +125,14 @@ class TEPG : public GuideSteps {
     /// A query whose rows are handed to onRow, under the guide lock (held until the last row).
     void ForEachRow(std::string_view sql, const std::function<void(const DbQuery&)>& onRow,
                     SqlOrigin origin = SqlOrigin::Program);
+    /// Makes the run's statements so far permanent. A run's statements form one transaction: a
+    /// source commits it once its import has read everything; whatever a run leaves open when
+    /// it ends (cancelled, failed, killed) is rolled back, so a cut-off import never leaves half
+    /// a guide that the next import would take for a whole one. A run whose DoUpdate returns
+    /// true without committing is committed at its end.
+    void CommitImport();
+    /// Rolls the run's statements so far back; the guide table is as before the run.
+    void DiscardImport();
     /// Waits up to the time given; returns early, false, when the run is cancelled or the guide
     /// destroyed. Sources wait for outside programs only through this.
     bool WaitUnlessCancelled(std::chrono::milliseconds time);
@@ -153,10 +161,11 @@ class TEPG : public GuideSteps {
     void HandEndToUi();
     void NotifyOwner();
     DbConnection& Connection();
-    /// Counts the worker's statements and commits every few thousand, so a long import keeps
-    /// neither everything in one transaction nor every row in its own.
-    void CountBatchStatement();
-    void CommitImportBatch();
+    /// Ends the run's transaction: committed when the run completed, else rolled back (logged
+    /// when it held statements).
+    void EndImport(bool completed);
+    void CommitLocked();
+    void RollBackLocked();
     /// Takes the owner's settings and update job while on the user-interface thread.
     void ReadOwnerSettings();
     /// StartDate+StartTime of the first or last stored row ("FIRST" or "LAST").
@@ -175,7 +184,8 @@ class TEPG : public GuideSteps {
     std::unique_ptr<DbConnection> db_;
     bool importing_ = false;  ///< a run's DoUpdate is on (under dbLock_)
     bool batchOpen_ = false;  ///< the run's import transaction (under dbLock_)
-    int batchStatements_ = 0;
+    /// The run's transaction was lost to a change of file; the rest of the run is not kept.
+    bool importLost_ = false;
 
     std::atomic<bool> updating_ = false;
     std::atomic<bool> terminating_ = false;

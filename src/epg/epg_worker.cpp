@@ -113,29 +113,31 @@ bool TEPG::WaitForWork(std::unique_lock<std::mutex>& lock) {
 }
 
 void TEPG::RunOnce() {
-    RunLogged("DoUpdate", [this] {
-        {
-            std::lock_guard<std::mutex> lock(dbLock_);
-            importing_ = true;
-        }
-        struct EndImport {
-            TEPG& guide;
-            ~EndImport() {
-                std::lock_guard<std::mutex> lock(guide.dbLock_);
-                guide.importing_ = false;
-                try {
-                    guide.CommitImportBatch();  // also after a cancel: imported rows stay
-                } catch (const std::exception& error) {
-                    LogError(error.what());
-                }
-            }
-        } endImport{*this};
-        DoUpdate();
-    });
+    {
+        std::lock_guard<std::mutex> lock(dbLock_);
+        importing_ = true;
+        importLost_ = false;
+    }
+    bool completed = false;
+    RunLogged("DoUpdate", [this, &completed] { completed = DoUpdate(); });
+    RunLogged("DoUpdate", [this, completed] { EndImport(completed); });
     if (!terminating_)
         RunLogged("ExpireOldEntries", [this] { ExpireOldEntries(); });
     updating_ = false;
     HandEndToUi();
+}
+
+void TEPG::EndImport(bool completed) {
+    std::lock_guard<std::mutex> lock(dbLock_);
+    importing_ = false;
+    if (completed)
+        CommitLocked();  // a failed commit rolls back and throws
+    if (!batchOpen_)
+        return;
+    RollBackLocked();
+    LogError(TL("Dvr.Error.EpgImportDiscarded",
+                "EPG Update: Import nicht vollständig - die Programmdaten bleiben wie vor dem "
+                "Update"));
 }
 
 void TEPG::RunLogged(const char* what, const std::function<void()>& step) {

@@ -6,6 +6,7 @@
 
 #include "control/process.h"
 #include "control/process_window.h"
+#include "epg/bounded_line_reader.h"
 #include "epg/nxtvepg_dump.h"
 #include "epg/nxtvepg_insert.h"
 #include "platform/ui_dispatcher.h"
@@ -27,24 +28,55 @@ constexpr int kProgrammeDumpTimeoutMs = 60000;
 constexpr int kCollectingReserveSeconds = 120;  ///< left for the dumps and the import
 constexpr int kCollectingCheckMs = 1000;
 constexpr int kMissingProgramDialogSeconds = 20;
+/// Longer dump lines are refused: a real one holds a description of a few kilobytes.
+constexpr std::size_t kMaxDumpLineBytes = 256 * 1024;
 
 std::filesystem::file_time_type FileTimeOf(const std::filesystem::path& file) {
     std::error_code ignored;
     return std::filesystem::last_write_time(file, ignored);
 }
 
-/// Reads the lines of a work file without their line ends.
-bool ReadLine(std::istream& file, std::string& line) {
-    if (!std::getline(file, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
-}
-
 void DeleteFile(const std::string& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
+}
+
+/// Deletes the work files however the import that reads them ends.
+class WorkFilesRemoval {
+  public:
+    WorkFilesRemoval(std::string channels, std::string programmes)
+        : channels_(std::move(channels)), programmes_(std::move(programmes)) {}
+    ~WorkFilesRemoval() {
+        DeleteFile(channels_);
+        DeleteFile(programmes_);
+    }
+    WorkFilesRemoval(const WorkFilesRemoval&) = delete;
+    WorkFilesRemoval& operator=(const WorkFilesRemoval&) = delete;
+
+  private:
+    std::string channels_;
+    std::string programmes_;
+};
+
+/// Hands each line of a work file to onLine; a line beyond the limit is logged and passed
+/// over. Stops early, false, when onLine says so.
+template <class OnLine>
+bool ForEachDumpLine(const std::string& file, const char* shownName, OnLine onLine) {
+    std::ifstream in(file, std::ios::binary);
+    BoundedLineReader lines(in, kMaxDumpLineBytes);
+    std::string line;
+    for (;;) {
+        const BoundedLineReader::Result result = lines.Next(line);
+        if (result == BoundedLineReader::Result::End)
+            return true;
+        if (result == BoundedLineReader::Result::TooLong)
+            LogError(FormatText(
+                TL("Dvr.Error.NxTvLineTooLong", "%s, Zeile %s: länger als %s Bytes - übergangen"),
+                {shownName, IntToStr(lines.LineNumber()),
+                 IntToStr(static_cast<long long>(kMaxDumpLineBytes))}));
+        else if (!onLine(line, lines.LineNumber()))
+            return false;
+    }
 }
 
 }  // namespace
@@ -85,13 +117,14 @@ bool TNxTvEpg::DoUpdate() {
         return false;
     if (IsUpdateCancelled())
         return false;
+    const WorkFilesRemoval removal(channelFile, programmeFile);
     const NxChannelMap channels = ReadChannelMap();
     if (IsUpdateCancelled())
         return false;
-    const bool completed = ImportProgrammes(channels, GetLastEntryTime());
-    DeleteFile(channelFile);
-    DeleteFile(programmeFile);
-    return completed && !IsUpdateCancelled();
+    if (!ImportProgrammes(channels, GetLastEntryTime()))
+        return false;
+    CommitImport();
+    return !IsUpdateCancelled();
 }
 
 void TNxTvEpg::ReportMissingProgram() {
@@ -149,34 +182,35 @@ bool TNxTvEpg::RunDump(const std::string& parameters, const std::string& workFil
 
 NxChannelMap TNxTvEpg::ReadChannelMap() const {
     NxChannelMap channels;
-    std::ifstream file(ResolvePath(kChannelWorkFile), std::ios::binary);
-    std::string line;
-    while (ReadLine(file, line))
-        channels.AddLine(line);
+    ForEachDumpLine(ResolvePath(kChannelWorkFile), kChannelWorkFile,
+                    [&channels](const std::string& line, long) {
+                        channels.AddLine(line);
+                        return true;
+                    });
     return channels;
 }
 
 bool TNxTvEpg::ImportProgrammes(const NxChannelMap& channels, TDateTime last) {
-    std::ifstream file(ResolvePath(kProgrammeWorkFile), std::ios::binary);
-    std::string line;
-    for (long lineNumber = 1; ReadLine(file, line); ++lineNumber) {
-        if (IsUpdateCancelled())
-            return false;
-        if (line.empty())
-            continue;
-        NxDumpBroadcast broadcast;
-        try {
-            broadcast = ParseProgrammeLine(line);
-        } catch (const NxDumpError& error) {
-            throw NxDumpError(FormatText("%s, line %s: %s",
-                                         {kProgrammeWorkFile, IntToStr(lineNumber), error.what()}));
-        }
-        if (!IsLaterToTheSecond(broadcast.start, last))
-            continue;
-        ExecuteSql(TvProgramInsert(channels.NameOf(broadcast.networkKey), broadcast.start,
-                                   broadcast.minutes, broadcast.title, broadcast.description));
-    }
-    return true;
+    return ForEachDumpLine(
+        ResolvePath(kProgrammeWorkFile), kProgrammeWorkFile,
+        [&](const std::string& line, long lineNumber) {
+            if (IsUpdateCancelled())
+                return false;
+            if (line.empty())
+                return true;
+            NxDumpBroadcast broadcast;
+            try {
+                broadcast = ParseProgrammeLine(line);
+            } catch (const NxDumpError& error) {
+                throw NxDumpError(FormatText(
+                    "%s, line %s: %s", {kProgrammeWorkFile, IntToStr(lineNumber), error.what()}));
+            }
+            if (IsLaterToTheSecond(broadcast.start, last))
+                ExecuteSql(TvProgramInsert(channels.NameOf(broadcast.networkKey), broadcast.start,
+                                           broadcast.minutes, broadcast.title,
+                                           broadcast.description));
+            return true;
+        });
 }
 
 }  // namespace recolino

@@ -37,7 +37,7 @@ class TNxTvEpg : public TEPG {
     bool RunDump(const std::string& parameters, const std::string& workFile, int timeoutMs);
     NxChannelMap ReadChannelMap() const;
     /// Appends the broadcasts after last; false when cancelled. A line that cannot be read ends
-    /// the import with an error naming its line number; rows stored before it stay.
+    /// the import with an error naming its line number, and the run keeps none of its rows.
     bool ImportProgrammes(const NxChannelMap& channels, TDateTime last);
 
     std::string nxTvExeFile_;

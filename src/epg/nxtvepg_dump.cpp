@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "epg/guide_text_limits.h"
 #include "shell/fields.h"
 #include "shell/format_date_time.h"
 #include "shell/numbers.h"
@@ -49,7 +50,8 @@ TDateTime ReadTimeOfDay(const std::string& text) {
 
 void NxChannelMap::AddLine(std::string_view line) {
     const std::vector<std::string> fields = SplitFields(DecodeText(line), kTab);
-    names_.emplace(ToLower(FieldOf(fields, kKeyField)), FieldOf(fields, kChannelNameField));
+    names_.emplace(ToLower(FieldOf(fields, kKeyField)),
+                   std::string(Utf8Prefix(FieldOf(fields, kChannelNameField), kMaxChannelChars)));
 }
 
 std::string NxChannelMap::NameOf(std::string_view key) const {
@@ -67,8 +69,9 @@ NxDumpBroadcast ParseProgrammeLine(std::string_view line) {
     if (stop < broadcast.start)
         stop += kOneDay;
     broadcast.minutes = BroadcastMinutes(broadcast.start, stop);
-    broadcast.title = FieldOf(fields, kTitleField);
-    broadcast.description = FieldOf(fields, kDescriptionField);
+    broadcast.title = Utf8Prefix(FieldOf(fields, kTitleField), kMaxTitleChars);
+    broadcast.description =
+        Utf8PrefixBytes(FieldOf(fields, kDescriptionField), kMaxDescriptionBytes);
     return broadcast;
 }
 

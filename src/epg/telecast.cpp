@@ -36,6 +36,10 @@ std::string TTelecast::GetListText() const {
     return FormatDateTime(CurrentFormat().LongTimeFormat, StartsAt) + "   " + Title;
 }
 
+TDateTime BroadcastEnd(TDateTime start, int minutes) {
+    return FromUnixSeconds(ToUnixSeconds(start) + static_cast<std::int64_t>(minutes) * 60);
+}
+
 bool IsRepeatOf(const TTelecast& later, const TTelecast& first) {
     constexpr double kOtherTimeOfDay = 0.125;    // days: 3 hours
     constexpr double kGapAfterEnd = 1.0 / 12;    // days: 2 hours

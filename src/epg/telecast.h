@@ -24,6 +24,11 @@ class TTelecast : public TShelfItem {
     std::string GetListText() const;
 };
 
+/// The local end of a broadcast that starts at the local moment start and lasts the elapsed
+/// minutes: across a daylight-saving switch the clock on the wall moves an hour more or less
+/// than the minutes do (01:30 plus 60 minutes is 03:30 on the March night, 02:30 on others).
+TDateTime BroadcastEnd(TDateTime start, int minutes);
+
 /// A repeat is the same title on the same channel (compared exactly), at another time of day
 /// (more than 3 hours apart), more than 2 hours after the first one ended, and without a
 /// different description of its own of 80 characters or more. So a daily series at the same

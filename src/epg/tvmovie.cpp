@@ -110,7 +110,7 @@ void TTvMovie::AppendTelecast(TTelecastList& list, const DbQuery& row) {
         ReplaceAll(DecodeHtmlEntities(row.Field("Beschreibung").AsText()), "<br>", "\r\n");
     telecast.ShortDescription = DecodeHtmlEntities(row.Field("KurzBeschreibung").AsText());
     telecast.StartsAt = row.Field("Datum").AsFloat() + row.Field("Uhrzeit").AsFloat();
-    telecast.EndsAt = telecast.StartsAt + DurationMinutes(row.Field("Dauer").AsText()) * kOneMinute;
+    telecast.EndsAt = BroadcastEnd(telecast.StartsAt, DurationMinutes(row.Field("Dauer").AsText()));
     telecast.Title = DecodeHtmlEntities(row.Field("Sendung").AsText());
     telecast.ChannelName = row.Field("SenderKennung").AsText();
 }

@@ -1,10 +1,11 @@
 #include "epg/xmltv_epg.h"
 
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 
+#include "control/process_helpers.h"
 #include "core/dvr.h"
+#include "epg/xmltv_file_stream.h"
 #include "epg/xmltv_grabber.h"
 #include "epg/xmltv_reader.h"
 #include "epg/xmltv_rows.h"
@@ -57,73 +58,120 @@ bool TXmlTvEpg::StartUpdate() {
     return TEPG::StartUpdate();
 }
 
+/// How reading one file went.
+struct TXmlTvEpg::Import {
+    bool complete = false;
+    std::string error;  ///< why it stopped early: place and reason; empty when cancelled
+};
+
 bool TXmlTvEpg::DoUpdate() {
-    if (!IsPassiveUpdate() && !Trim(grabber_).empty() && SecondsLeft() > kImportReserveSeconds)
-        RunGrabber();
+    const std::string file = ResolvePath(xmlTvFile_);
+    if (!IsPassiveUpdate() && !Trim(grabber_).empty() && SecondsLeft() > kImportReserveSeconds &&
+        UpdateFromGrabber(file))
+        return true;
     if (IsUpdateCancelled())
         return false;
-    return Import() && !IsUpdateCancelled();
-}
-
-void TXmlTvEpg::RunGrabber() {
-    try {
-        const GrabberOutcome outcome = RunXmlTvGrabber(
-            grabberProcesses_, grabber_, ResolvePath(xmlTvFile_),
-            [this] { return !IsUpdateCancelled() && SecondsLeft() > kImportReserveSeconds; });
-        if (outcome == GrabberOutcome::Cut)
-            LogError(TL("XmlTv.Error.GrabberCut",
-                        "XMLTV-Grabber wurde vor seinem Ende beendet - die bisherige "
-                        "XMLTV-Datei bleibt"));
-        else if (outcome == GrabberOutcome::NoOutput)
-            LogError(TL("XmlTv.Error.GrabberNoOutput",
-                        "XMLTV-Grabber hat nichts ausgegeben - die bisherige XMLTV-Datei bleibt"));
-    } catch (const std::runtime_error& error) {
-        LogError(FormatText(TL("XmlTv.Error.GrabberFailed", "XMLTV-Grabber: %s"), {error.what()}));
-    }
-}
-
-XmlTvRows::LastStarts TXmlTvEpg::LastStartByChannel() {
-    XmlTvRows::LastStarts starts;
-    ForEachRow(
-        "SELECT ChannelName,MAX(StartDate+StartTime) AS LastStart FROM TvProgram "
-        "GROUP BY ChannelName",
-        [&starts](const DbQuery& row) {
-            starts[row.Field("ChannelName").AsText()] = row.Field("LastStart").AsFloat();
-        });
-    return starts;
-}
-
-bool TXmlTvEpg::Import() {
-    const std::string file = ResolvePath(xmlTvFile_);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LogError(
-            FormatText(TL("XmlTv.Error.FileNotFound", "XMLTV-Datei nicht gefunden: %s"), {file}));
+    const Import outcome = ImportFile(file);
+    if (!outcome.complete) {
+        if (!outcome.error.empty())
+            LogError(FormatText(TL("XmlTv.Error.Unreadable", "%s - Import abgebrochen"),
+                                {outcome.error}));
         return false;
     }
-    XmlTvRows rows(GetLastEntryTime(), LastStartByChannel(),
-                   [this](const std::string& sql) { ExecuteSql(sql); });
+    CommitImport();
+    return true;
+}
+
+bool TXmlTvEpg::UpdateFromGrabber(const std::string& file) {
+    GrabberRun run;
+    try {
+        run = RunXmlTvGrabber(grabberProcesses_, grabber_, file, [this] {
+            return !IsUpdateCancelled() && SecondsLeft() > kImportReserveSeconds;
+        });
+    } catch (const std::runtime_error& error) {
+        LogError(FormatText(TL("XmlTv.Error.GrabberFailed", "XMLTV-Grabber: %s"), {error.what()}));
+        return false;
+    }
+    std::string why;
+    if (run.outcome == GrabberOutcome::Cut)
+        why = TL("XmlTv.Error.GrabberCut",
+                 "XMLTV-Grabber wurde vor seinem Ende beendet - die bisherige XMLTV-Datei bleibt");
+    else if (run.outcome == GrabberOutcome::NoOutput)
+        why = TL("XmlTv.Error.GrabberNoOutput",
+                 "XMLTV-Grabber hat nichts ausgegeben - die bisherige XMLTV-Datei bleibt");
+    else if (run.outcome == GrabberOutcome::Failed)
+        why = FormatText(TL("XmlTv.Error.GrabberEnded",
+                            "XMLTV-Grabber endete mit %s - die bisherige XMLTV-Datei bleibt"),
+                         {DescribeProcessEnd(run.end)});
+    else if (const Import outcome = ImportFile(run.output); outcome.complete) {
+        try {
+            AcceptGrabberOutput(run, file);
+        } catch (const std::runtime_error& error) {
+            LogError(error.what());  // the guide has the output all the same
+        }
+        CommitImport();
+        return true;
+    } else {
+        DiscardImport();
+        DropGrabberOutput(run);
+        if (outcome.error.empty())
+            return false;  // cancelled
+        why = FormatText(TL("XmlTv.Error.GrabberOutputUnreadable",
+                            "XMLTV-Grabber-Ausgabe unbrauchbar (%s) - die bisherige XMLTV-Datei "
+                            "bleibt"),
+                         {outcome.error});
+    }
+    if (!run.errorTail.empty())
+        why += FormatText(TL("XmlTv.Msg.GrabberErrorOutput", "; Grabber meldete: %s"),
+                          {run.errorTail});
+    LogError(why);
+    return false;
+}
+
+std::int64_t TXmlTvEpg::LastStoredRow() {
+    std::int64_t last = 0;
+    ForEachRow("SELECT MAX(rowid) AS LastRow FROM TvProgram",
+               [&last](const DbQuery& row) { last = row.Field("LastRow").AsInteger(); });
+    return last;
+}
+
+TXmlTvEpg::Import TXmlTvEpg::ImportFile(const std::string& file) {
+    XmlTvFileStream stream(file);
+    Import outcome;
+    if (!stream.IsOpen()) {
+        outcome.error =
+            FormatText(TL("XmlTv.Error.FileNotFound", "XMLTV-Datei nicht gefunden: %s"), {file});
+        return outcome;
+    }
+    XmlTvRows rows(Now(), LastStoredRow(), [this](const std::string& sql) { ExecuteSql(sql); });
     XmlTvReader reader(language_, [this, &rows](XmlTvProgramme&& programme) {
+        // A playlist's guide id names the channel as the channel table knows it.
         const auto named = namesByGuideId_.find(programme.channelId);
         if (named != namesByGuideId_.end())
             programme.channel = named->second;
         rows.Add(std::move(programme));
     });
-    const bool complete = reader.Read(in, [this] { return IsUpdateCancelled(); });
-    if (!IsUpdateCancelled())
-        rows.Finish();
-    if (const std::optional<XmlTvError>& error = reader.Error())
-        LogError(FormatText(TL("XmlTv.Error.Unreadable",
-                               "XMLTV-Datei %s, Zeile %s, Spalte %s: %s - Import abgebrochen"),
-                            {file, IntToStr(error->line), IntToStr(error->column), error->reason}));
-    if (reader.Skipped() > 0)
-        LogError(FormatText(TL("XmlTv.Error.Skipped",
-                               "XMLTV-Datei %s: %s Sendungen ohne gültige Startzeit oder Titel "
-                               "übergangen"),
-                            {file, IntToStr(reader.Skipped())}));
+    outcome.complete = reader.Read(stream.In(), [this] { return IsUpdateCancelled(); });
+    if (const std::string unpacking = stream.CompressionError(); !unpacking.empty()) {
+        outcome.complete = false;
+        outcome.error = file + ": " + unpacking;
+    } else if (const std::optional<XmlTvError>& error = reader.Error()) {
+        outcome.error =
+            FormatText(TL("XmlTv.Error.Place", "XMLTV-Datei %s, Zeile %s, Spalte %s: %s"),
+                       {file, IntToStr(error->line), IntToStr(error->column), error->reason});
+    }
+    if (!outcome.complete)
+        return outcome;
+    rows.Finish();
+    XmlTvSkips skips = reader.Skips();
+    skips.farAhead = rows.FarAhead();
+    if (skips.Total() > 0)
+        LogError(
+            FormatText(TL("XmlTv.Error.Skipped", "XMLTV-Datei %s: %s Sendungen übergangen (%s)"),
+                       {file, IntToStr(skips.Total()), DescribeSkips(skips)}));
     LogInfo(FormatText(TL("XmlTv.Msg.Imported", "XMLTV: %s Sendungen übernommen"),
                        {IntToStr(rows.Appended())}));
-    return complete;
+    return outcome;
 }
 
 }  // namespace recolino

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include "control/process_services.h"
 #include "epg/epg.h"
@@ -9,8 +9,9 @@
 namespace recolino {
 
 /// The guide fed by an XMLTV file: each update runs the optional grabber command (unless the
-/// update is passive), then appends the file's broadcasts newer than the last stored one to the
-/// guide table.
+/// update is passive), then takes the file's broadcasts into the guide table (XmlTvRows says
+/// how). A grabber's output becomes the file only once it has been read whole; until then the
+/// last good file stays, and is imported when the output is not.
 class TXmlTvEpg : public TEPG {
   public:
     /// xmlTvFile is resolved against the program folder; grabber may be empty. The grabber's
@@ -26,10 +27,15 @@ class TXmlTvEpg : public TEPG {
     bool DoUpdate() override;
 
   private:
-    void RunGrabber();
-    bool Import();
-    /// The start of the last stored broadcast of each channel.
-    std::unordered_map<std::string, TDateTime> LastStartByChannel();
+    struct Import;
+
+    /// Runs the grabber and imports its output; true when that output is now the guide file
+    /// and its import is committed.
+    bool UpdateFromGrabber(const std::string& file);
+    /// Reads the file into the guide table (in the run's transaction). Logs what a complete
+    /// read took and left out; the caller logs why one stopped.
+    Import ImportFile(const std::string& file);
+    std::int64_t LastStoredRow();
 
     std::string xmlTvFile_;
     std::string grabber_;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "epg/xmltv_time.h"
+#include "shell/numbers.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
 
@@ -68,30 +70,6 @@ std::string WithBreakTags(std::string_view text) {
     return tagged;
 }
 
-/// The longest start of the text that ends with a whole character; a text cut at a byte limit
-/// may end inside one.
-std::string_view WithoutBrokenTail(std::string_view text) {
-    std::size_t lead = text.size();
-    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80)
-        --lead;
-    if (lead == 0)
-        return text;
-    const auto first = static_cast<unsigned char>(text[lead - 1]);
-    const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    return text.size() - (lead - 1) < length ? text.substr(0, lead - 1) : text;
-}
-
-/// The start of the text of at most maxChars UTF-8 characters.
-std::string_view Utf8Prefix(std::string_view text, std::size_t maxChars) {
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool startsChar = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (startsChar && chars++ == maxChars)
-            return text.substr(0, i);
-    }
-    return text;
-}
-
 }  // namespace
 
 class XmlTvReader::Parse {
@@ -122,6 +100,9 @@ class XmlTvReader::Parse {
             in.read(static_cast<char*>(buffer), pieceBytes_);
             const auto read = static_cast<int>(in.gcount());
             const bool last = read == 0;
+            if (!markup_.Scan(static_cast<const char*>(buffer), static_cast<std::size_t>(read)))
+                return Fail(FormatText(TL("XmlTv.Error.MarkupTooLong", "Tag länger als %s Bytes"),
+                                       {IntToStr(static_cast<long long>(kMaxMarkupBytes))}));
             if (XML_ParseBuffer(parser_, read, last) != XML_STATUS_OK)
                 return Fail(stopReason_.empty() ? XML_ErrorString(XML_GetErrorCode(parser_))
                                                 : stopReason_);
@@ -131,9 +112,47 @@ class XmlTvReader::Parse {
     }
 
     std::optional<XmlTvError> error;
-    int skipped = 0;
+    XmlTvSkips skips;
 
   private:
+    /// Measures each piece of markup ("<" to ">") as the bytes go by; a ">" inside an
+    /// attribute value ends it early, which only makes the limit laxer.
+    class MarkupLength {
+      public:
+        /// False once a piece of markup has grown beyond the limit.
+        bool Scan(const char* bytes, std::size_t count) {
+            const char* at = bytes;
+            const char* const end = bytes + count;
+            while (at < end) {
+                if (length_ == 0) {
+                    const char* open = Find(at, end, '<');
+                    if (open == end)
+                        return true;
+                    length_ = 1;
+                    at = open + 1;
+                    continue;
+                }
+                const char* close = Find(at, end, '>');
+                length_ += static_cast<std::size_t>(close - at);
+                if (length_ > kMaxMarkupBytes)
+                    return false;
+                if (close == end)
+                    return true;
+                length_ = 0;
+                at = close + 1;
+            }
+            return true;
+        }
+
+      private:
+        static const char* Find(const char* from, const char* end, char wanted) {
+            const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
+            return found != nullptr ? static_cast<const char*>(found) : end;
+        }
+
+        std::size_t length_ = 0;  ///< bytes of the open piece of markup; 0 outside markup
+    };
+
     bool Fail(std::string reason) {
         error = XmlTvError{static_cast<long>(XML_GetCurrentLineNumber(parser_)),
                            static_cast<long>(XML_GetCurrentColumnNumber(parser_)) + 1,
@@ -163,7 +182,11 @@ class XmlTvReader::Parse {
 
     void Start(const XML_Char* name, const XML_Char** attributes) {
         ++depth_;
-        if (depth_ == kRoot && std::strcmp(name, "tv") != 0)
+        if (depth_ > kMaxDepth)
+            Stop(
+                FormatText(TL("XmlTv.Error.TooDeep", "Elemente tiefer als %s Ebenen verschachtelt"),
+                           {IntToStr(kMaxDepth)}));
+        else if (depth_ == kRoot && std::strcmp(name, "tv") != 0)
             Stop(FormatText(TL("XmlTv.Error.NotXmlTv", "keine XMLTV-Datei (Wurzelelement <%s>)"),
                             {name}));
         else if (depth_ == kEntry)
@@ -177,10 +200,10 @@ class XmlTvReader::Parse {
                  : std::strcmp(name, "programme") == 0 ? Entry::Programme
                                                        : Entry::None;
         if (entry_ == Entry::Channel) {
-            channelId_ = Attribute(attributes, "id");
+            channelId_ = Utf8PrefixBytes(Attribute(attributes, "id"), kMaxChannelIdBytes);
             displayName_.clear();
         } else if (entry_ == Entry::Programme) {
-            channelId_ = Attribute(attributes, "channel");
+            channelId_ = Utf8PrefixBytes(Attribute(attributes, "channel"), kMaxChannelIdBytes);
             start_ = ParseXmlTvTime(Attribute(attributes, "start"));
             stop_ = ParseXmlTvTime(Attribute(attributes, "stop"));
             title_ = {};
@@ -228,16 +251,26 @@ class XmlTvReader::Parse {
     }
 
     void EndEntry() {
-        if (entry_ == Entry::Channel && !displayName_.empty())
+        if (entry_ == Entry::Channel && !displayName_.empty() && IsRoomFor(channels_, channelId_))
             channels_.try_emplace(channelId_, displayName_);
         else if (entry_ == Entry::Programme)
             HandOverProgramme();
         entry_ = Entry::None;
     }
 
+    /// Whether the channel is known or one more fits; stops the read when not.
+    template <class Channels>
+    bool IsRoomFor(const Channels& channels, const std::string& channel) {
+        if (channels.size() < kMaxChannels || channels.contains(channel))
+            return true;
+        Stop(FormatText(TL("XmlTv.Error.TooManyChannels", "mehr als %s Kanäle"),
+                        {IntToStr(static_cast<long long>(kMaxChannels))}));
+        return false;
+    }
+
     void HandOverProgramme() {
         if (!start_ || title_.text.empty()) {
-            ++skipped;
+            ++(start_ ? skips.noTitle : skips.noStart);
             return;
         }
         const auto channel = channels_.find(channelId_);
@@ -245,6 +278,9 @@ class XmlTvReader::Parse {
         programme.channel = channel != channels_.end()
                                 ? channel->second
                                 : OneLine(Trimmed(Utf8Prefix(channelId_, kMaxChannelChars)));
+        if (!IsRoomFor(programmeChannels_, programme.channel))
+            return;
+        programmeChannels_.insert(programme.channel);
         programme.channelId = channelId_;
         programme.start = *start_;
         programme.stop = stop_;
@@ -261,6 +297,7 @@ class XmlTvReader::Parse {
     int pieceBytes_;
     XML_Parser parser_;
     std::string stopReason_;
+    MarkupLength markup_;
     int depth_ = 0;
     Entry entry_ = Entry::None;
     Field field_ = Field::None;
@@ -273,6 +310,7 @@ class XmlTvReader::Parse {
     LanguageChoice title_;
     LanguageChoice description_;
     std::unordered_map<std::string, std::string> channels_;  ///< id -> first display name
+    std::unordered_set<std::string> programmeChannels_;      ///< the channels of broadcasts
 };
 
 XmlTvReader::XmlTvReader(std::string language, Sink sink, std::size_t pieceBytes)
@@ -289,7 +327,26 @@ const std::optional<XmlTvError>& XmlTvReader::Error() const {
 }
 
 int XmlTvReader::Skipped() const {
-    return parse_->skipped;
+    return parse_->skips.Total();
+}
+
+const XmlTvSkips& XmlTvReader::Skips() const {
+    return parse_->skips;
+}
+
+std::string DescribeSkips(const XmlTvSkips& skips) {
+    const std::pair<int, std::string> reasons[] = {
+        {skips.noStart, TL("XmlTv.Msg.SkippedNoStart", "ohne gültige Startzeit")},
+        {skips.noTitle, TL("XmlTv.Msg.SkippedNoTitle", "ohne Titel")},
+        {skips.farAhead, TL("XmlTv.Msg.SkippedFarAhead", "mehr als ein Jahr voraus")},
+    };
+    std::string text;
+    for (const auto& [count, reason] : reasons) {
+        if (count == 0)
+            continue;
+        text += (text.empty() ? "" : ", ") + IntToStr(count) + " " + reason;
+    }
+    return text;
 }
 
 }  // namespace recolino

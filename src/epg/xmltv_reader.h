@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "epg/guide_text_limits.h"
+
 namespace recolino {
 
 /// One broadcast of an XMLTV file, its times as Unix seconds.
@@ -18,6 +20,17 @@ struct XmlTvProgramme {
     std::string title;
     std::string description;  ///< line breaks as "<br>"
 };
+
+/// Broadcasts left out, per reason.
+struct XmlTvSkips {
+    int noStart = 0;   ///< a missing or unreadable start
+    int noTitle = 0;   ///< an empty title
+    int farAhead = 0;  ///< a start more than a year ahead
+    int Total() const { return noStart + noTitle + farAhead; }
+};
+
+/// The reasons with their counts for the log, "2 ohne gültige Startzeit, 1 ohne Titel".
+std::string DescribeSkips(const XmlTvSkips& skips);
 
 /// Where and why a read stopped early.
 struct XmlTvError {
@@ -36,9 +49,16 @@ class XmlTvReader {
 
     /// Longest kept texts; longer ones are cut (descriptions in bytes, the others in
     /// characters, as the guide table stores them).
-    static constexpr std::size_t kMaxDescriptionBytes = 64 * 1024;
-    static constexpr std::size_t kMaxTitleChars = 255;
-    static constexpr std::size_t kMaxChannelChars = 50;
+    static constexpr std::size_t kMaxDescriptionBytes = recolino::kMaxDescriptionBytes;
+    static constexpr std::size_t kMaxTitleChars = recolino::kMaxTitleChars;
+    static constexpr std::size_t kMaxChannelChars = recolino::kMaxChannelChars;
+    /// Deeper nesting than any guide file has ends the read; so does a tag (or comment) longer
+    /// than kMaxMarkupBytes, which the parser would otherwise gather whole, again and again.
+    static constexpr int kMaxDepth = 64;
+    /// More channels than any guide has end the read too: each costs memory until the end.
+    static constexpr std::size_t kMaxChannels = 10000;
+    static constexpr std::size_t kMaxChannelIdBytes = 256;  ///< longer ids are cut
+    static constexpr std::size_t kMaxMarkupBytes = 1024 * 1024;
 
     /// Bytes handed to the parser at a time.
     static constexpr std::size_t kPieceBytes = 64 * 1024;
@@ -54,6 +74,7 @@ class XmlTvReader {
     const std::optional<XmlTvError>& Error() const;
     /// Broadcasts left out for a missing or unreadable start or an empty title.
     int Skipped() const;
+    const XmlTvSkips& Skips() const;
 
   private:
     class Parse;

@@ -1,6 +1,6 @@
 #include "epg/xmltv_rows.h"
 
-#include <algorithm>
+#include <charconv>
 
 #include "epg/sql_literals.h"
 #include "shell/numbers.h"
@@ -11,6 +11,15 @@ namespace {
 
 /// Stored start times keep ten digits of the day fraction; half a second covers that.
 constexpr TDateTime kSameStart = kOneSecond / 2;
+/// Broadcasts further ahead are taken for a grabber's mistake: no guide lists them.
+constexpr TDateTime kFarAheadDays = 365;
+
+/// A day number with all its digits, for statements.
+std::string SqlReal(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
 
 }  // namespace
 
@@ -36,10 +45,8 @@ std::string GuideRowInsert(const std::string& channel, TDateTime start, int minu
     return sql;
 }
 
-XmlTvRows::XmlTvRows(TDateTime lastEntry, LastStarts lastByChannel, Execute execute)
-    : lastEntry_(lastEntry),
-      lastByChannel_(std::move(lastByChannel)),
-      execute_(std::move(execute)) {}
+XmlTvRows::XmlTvRows(TDateTime now, std::int64_t lastStoredRow, Execute execute)
+    : now_(now), lastStoredRow_(lastStoredRow), execute_(std::move(execute)) {}
 
 void XmlTvRows::Add(XmlTvProgramme&& programme) {
     const auto waiting = waiting_.find(programme.channel);
@@ -57,22 +64,43 @@ void XmlTvRows::Finish() {
     for (const auto& [channel, programme] : waiting_)
         Append(programme, programme.start);
     waiting_.clear();
+    RemoveReplacedRows();
 }
 
 void XmlTvRows::Append(const XmlTvProgramme& programme, std::int64_t stop) {
     const TDateTime start = FromUnixSeconds(programme.start);
-    const auto channelLast = lastByChannel_.find(programme.channel);
-    const TDateTime last = channelLast == lastByChannel_.end()
-                               ? lastEntry_
-                               : std::max(lastEntry_, channelLast->second);
-    if (start <= last + kSameStart)
+    if (start <= now_ + kSameStart)
         return;
+    if (start > now_ + kFarAheadDays) {
+        ++farAhead_;
+        return;
+    }
     const int minutes = stop > programme.start
                             ? static_cast<int>(RoundHalfAway((stop - programme.start) / 60.0))
                             : 0;
     execute_(
         GuideRowInsert(programme.channel, start, minutes, programme.title, programme.description));
     ++appended_;
+    const auto [first, isNew] = firstStarts_.try_emplace(programme.channel, start);
+    if (!isNew && start < first->second)
+        first->second = start;
+}
+
+/// One pass over the table: a temporary table of the file's first start per channel, and the
+/// rows stored before this import that lie at or after it.
+void XmlTvRows::RemoveReplacedRows() {
+    if (lastStoredRow_ <= 0 || firstStarts_.empty())
+        return;
+    execute_(
+        "CREATE TEMP TABLE IF NOT EXISTS XmlTvFirstStarts(Channel TEXT PRIMARY KEY,"
+        "FirstStart REAL)");
+    execute_("DELETE FROM temp.XmlTvFirstStarts");
+    for (const auto& [channel, first] : firstStarts_)
+        execute_("INSERT INTO temp.XmlTvFirstStarts (Channel,FirstStart) VALUES ('" +
+                 SqlEscape(channel) + "'," + SqlReal(first - kSameStart) + ")");
+    execute_("DELETE FROM TvProgram WHERE rowid<=" + std::to_string(lastStoredRow_) +
+             " AND StartDate+StartTime>=(SELECT FirstStart FROM temp.XmlTvFirstStarts "
+             "WHERE Channel=TvProgram.ChannelName)");
 }
 
 }  // namespace recolino

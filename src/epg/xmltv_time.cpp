@@ -1,8 +1,10 @@
 #include "epg/xmltv_time.h"
 
+#include <array>
 #include <cctype>
 
 #include "shell/date_time.h"
+#include "shell/strings.h"
 
 namespace recolino {
 
@@ -24,10 +26,33 @@ int Digits(std::string_view text, std::size_t at, std::size_t count) {
     return value;
 }
 
-/// "+hhmm" or "-hhmm" as seconds east of UTC; an empty text is UTC.
+struct ZoneName {
+    const char* name;
+    int minutesEast;
+};
+
+/// The zone names guide files use in place of an offset (the format's own example is "BST").
+constexpr std::array<ZoneName, 26> kZoneNames = {{
+    {"UTC", 0},    {"UT", 0},      {"GMT", 0},    {"Z", 0},      {"WET", 0},    {"WEST", 60},
+    {"BST", 60},   {"CET", 60},    {"CEST", 120}, {"MET", 60},   {"MEST", 120}, {"EET", 120},
+    {"EEST", 180}, {"NST", -210},  {"NDT", -150}, {"AST", -240}, {"ADT", -180}, {"EST", -300},
+    {"EDT", -240}, {"CST", -360},  {"CDT", -300}, {"MST", -420}, {"MDT", -360}, {"PST", -480},
+    {"PDT", -420}, {"AKST", -540},
+}};
+
+std::optional<int> ZoneNameSeconds(std::string_view text) {
+    for (const ZoneName& zone : kZoneNames)
+        if (EqualsIgnoreCase(text, zone.name))
+            return zone.minutesEast * 60;
+    return std::nullopt;
+}
+
+/// "+hhmm", "-hhmm" or a zone name as seconds east of UTC; an empty text is UTC.
 std::optional<int> OffsetSeconds(std::string_view text) {
     if (text.empty())
         return 0;
+    if (std::isalpha(static_cast<unsigned char>(text[0])))
+        return ZoneNameSeconds(text);
     if (text.size() != 5 || (text[0] != '+' && text[0] != '-'))
         return std::nullopt;
     const int hours = Digits(text, 1, 2);

@@ -12,6 +12,18 @@ struct SpawnRequest {
     std::string workingDirectory;  ///< empty: inherit the caller's
     std::string outputFile;        ///< empty: inherit standard output; else created or truncated
     bool errorsToOutput = false;   ///< standard error goes to outputFile as well
+    std::string errorFile;         ///< empty: inherit standard error; else created or truncated
+};
+
+/// How a child process ended.
+struct ProcessEnd {
+    enum class Kind {
+        Unknown,    ///< it runs, or it was never watched
+        Exited,     ///< code is its exit status
+        Signalled,  ///< code is the signal that ended it
+    };
+    Kind kind = Kind::Unknown;
+    int code = 0;
 };
 
 struct SpawnResult {
@@ -19,13 +31,6 @@ struct SpawnResult {
     int processId = 0;
     std::string error;              ///< the system's reason when not started
     bool outputFileFailed = false;  ///< the output file could not be created; nothing started
-};
-
-/// How a child ended; known only once it has ended and only for processes started here.
-struct ProcessExit {
-    bool known = false;
-    int exitCode = 0;  ///< when it returned from main or called exit
-    int signal = 0;    ///< the signal that ended it; 0 when it exited
 };
 
 /// A running process as seen in the system's process table.
@@ -41,6 +46,8 @@ class ProcessApi {
 
     virtual SpawnResult Spawn(const SpawnRequest& request) = 0;
     virtual bool IsRunning(int processId) = 0;
+    /// How a process started here ended; Unknown while it runs and after Forget.
+    virtual ProcessEnd EndOf(int processId) = 0;
     /// Asks the program to end (the "quit message").
     virtual void RequestQuit(int processId) = 0;
     /// Ends the program at once.
@@ -48,8 +55,6 @@ class ProcessApi {
     /// Interrupts the program as Ctrl+C in a terminal does; command-line recorders finish
     /// their files on it.
     virtual void Interrupt(int processId) = 0;
-    /// How the process ended; not known while it runs.
-    virtual ProcessExit ExitOf(int processId) = 0;
     /// The caller no longer watches this process; it may keep running on its own.
     virtual void Forget(int processId) = 0;
     virtual std::vector<ProcessEntry> ListProcesses() = 0;

@@ -110,7 +110,7 @@ TEST_F(CommandCaptureTest, CaptureThatEndsBeforeItsStopIsLoggedWithItsLastLines)
 
     command.EndCapture();
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_TRUE(HasError("Exit-Code 1"));
+    EXPECT_TRUE(HasError("Exit-Status 1"));
     EXPECT_TRUE(
         HasError("line 3 | line 4 | frame=1 | frame=2 | http://127.0.0.1:8000/ard.ts: "
                  "Connection refused"));
@@ -161,7 +161,7 @@ TEST_F(CommandCaptureTest, TunerCommandIsWaitedForAndItsFailureReported) {
     };
     const Case cases[] = {
         {"ends well", true, 0, true, 0, nullptr},
-        {"fails", true, 2, false, 0, "Exit-Code 2"},
+        {"fails", true, 2, false, 0, "Exit-Status 2"},
         {"hangs", false, 0, false, 30000, "nach 30 s nicht fertig"},
     };
     for (const Case& c : cases) {

@@ -101,7 +101,7 @@ TEST(StopCommandProcess, RealProgramsGetTheSignalsInTurn) {
 
         EXPECT_EQ(StopCommandProcess(processes, clock, started.processId, {300, 3000}), c.step);
         EXPECT_EQ(test::ReadBytes(file), c.fileAfter);
-        EXPECT_TRUE(processes.ExitOf(started.processId).known);
+        EXPECT_NE(processes.EndOf(started.processId).kind, platform::ProcessEnd::Kind::Unknown);
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(EpgTest, ExpiryDeletesOnlyPastTheLimitAndThenCompacts) {
     }
 }
 
-TEST_F(EpgTest, UpdateRunCancelledInTheMiddleKeepsItsRowsAndEndsWithTheNotification) {
+TEST_F(EpgTest, UpdateRunCancelledInTheMiddleKeepsNoneOfItsRowsAndEndsWithTheNotification) {
     dvr->Settings.EpgExpireDays = 3;
     MakeGuide();
     Store({InsertRow("ARD", At(20, 0, 1), "30", "expired")});
@@ -176,11 +176,17 @@ TEST_F(EpgTest, UpdateRunCancelledInTheMiddleKeepsItsRowsAndEndsWithTheNotificat
     EXPECT_THROW(guide->StartUpdate(), std::logic_error);  // the first run goes on
     EXPECT_TRUE(guide->IsUpdating());
     EXPECT_EQ(dispatcher.posts, 0);
+    TTelecastList finished;  // what other readers see meanwhile: the guide before the run
+    guide->FillTelecastList(finished, {"SELECT * FROM TvProgram"}, SqlOrigin::User);
+    EXPECT_EQ(finished.Count(), 1);
 
     guide->CancelUpdate();
     AwaitEndOfRun(1);
     EXPECT_TRUE(guide->waitWasCut);
-    EXPECT_EQ(StoredRows(), 120);  // the expired row went, the imported ones stayed
+    // Half an import would pass for a whole one with the next: the run's rows went, and so did
+    // the expired row.
+    EXPECT_EQ(StoredRows(), 0);
+    EXPECT_TRUE(env.HasError("Import nicht vollständig"));
     EXPECT_EQ(dvr->State(), DVR_ST_Idle);
     EXPECT_TRUE(dvr->JobList().Job(0).HasFlag('d'));
     EXPECT_TRUE(calls.Has("CheckFilters"));
@@ -193,7 +199,7 @@ TEST_F(EpgTest, UpdateRunCancelledInTheMiddleKeepsItsRowsAndEndsWithTheNotificat
     EXPECT_EQ(StoredRows(), 200);
 }
 
-TEST_F(EpgTest, ErrorInsideARunIsLoggedAndTheRunStillEnds) {
+TEST_F(EpgTest, ErrorInsideARunIsLoggedAndTheRunEndsWithTheGuideAsBefore) {
     MakeGuide();
     guide->rows = {InsertRow("ARD", At(20, 0), "30", "kept"), "INSERT INTO Nowhere VALUES (1)"};
     StartUpdateJob(At(19, 30));
@@ -202,10 +208,14 @@ TEST_F(EpgTest, ErrorInsideARunIsLoggedAndTheRunStillEnds) {
     guide->throwAfterRows = true;
     StartUpdateJob(At(19, 30));
     AwaitEndOfRun(2);
-    EXPECT_EQ(StoredRows(), 2);
+    EXPECT_EQ(StoredRows(), 0);
     EXPECT_EQ(dvr->State(), DVR_ST_Idle);
     EXPECT_TRUE(env.HasError("no such table: Nowhere"));
     EXPECT_TRUE(env.HasError("source broke"));
+    guide->throwAfterRows = false;
+    StartUpdateJob(At(19, 30));
+    AwaitEndOfRun(3);
+    EXPECT_EQ(StoredRows(), 1);
 }
 
 TEST_F(EpgTest, DestroyingTheGuideCutsAWaitingRunShort) {
@@ -217,7 +227,7 @@ TEST_F(EpgTest, DestroyingTheGuideCutsAWaitingRunShort) {
     dvr->SetEpg(nullptr);  // not ours to install: destroy it directly
     guide.reset();
     EXPECT_EQ(dispatcher.posts, 0);  // nobody waits for an end notification
-    EXPECT_EQ(StoredRows(), 1);
+    EXPECT_EQ(StoredRows(), 0);      // the cut run's row is not kept
 }
 
 TEST_F(EpgTest, FileThatIsNoDatabaseIsKeptAsideAndTheGuideGoesOnWithANewOne) {

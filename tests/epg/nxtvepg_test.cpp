@@ -193,24 +193,54 @@ TEST_F(NxTvEpgTest, ImportsTheDumpsOfTheCollector) {
     EXPECT_EQ(Rows().size(), 7U);
 }
 
-TEST_F(NxTvEpgTest, AnUnreadableLineEndsTheUpdateKeepingTheRowsBeforeIt) {
+TEST_F(NxTvEpgTest, AnUnreadableLineEndsTheUpdateWithTheGuideAsBeforeAndNoWorkFiles) {
     InstallStandIn();
-    WriteDump("ai", {ChannelLine("ard.de", "Das Erste")});
+    WriteDump("ai", {ChannelLine("ard.de", "Das Erste"), ChannelLine("zdf.de", "ZDF")});
+    // The dump lists channel after channel: the second one's broadcasts start earlier.
+    const std::vector<std::string> whole = {
+        DumpLine("ard.de", "2026-12-14", "21:00", "22:00", "ARD"),
+        DumpLine("zdf.de", "2026-12-14", "20:00", "21:00", "ZDF")};
     const std::string bad[] = {"2026-13-40\t20:00\t21:00", "2026-12-14\t25:00\t21:00",
                                "2026-12-14\t20:00\tlate", "2026-12-14"};
     for (const std::string& fields : bad) {
         SCOPED_TRACE(fields);
-        WriteDump("pi", {DumpLine("ard.de", "2026-12-14", "20:00", "21:00", "Stored"),
-                         "ard.de\t" + fields,
-                         DumpLine("ard.de", "2026-12-14", "22:00", "23:00", "Never read")});
+        WriteDump("pi", {whole[0], "ard.de\t" + fields, whole[1]});
         MakeGuide(RealPrograms());
         RunUpdate();
-        EXPECT_EQ(Titles(), std::vector<std::string>{"Stored"});
+        EXPECT_TRUE(Rows().empty());
         EXPECT_TRUE(env.HasError("TvProgram.txt, line 2"));
+        EXPECT_FALSE(fs::exists(WorkFile("Channels.txt")));
+        EXPECT_FALSE(fs::exists(WorkFile("TvProgram.txt")));
         EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+
+        // The next whole dump is taken as if the broken one had never been.
+        WriteDump("pi", whole);
+        RunUpdate();
+        EXPECT_EQ(Titles(), (std::vector<std::string>{"ARD", "ZDF"}));
         guide.reset();
         fs::remove(GuideFile());
     }
+}
+
+TEST_F(NxTvEpgTest, OverlongLinesAreRefusedAndLongFieldsCutAtWholeCharacters) {
+    InstallStandIn();
+    WriteDump("ai", {ChannelLine("ard.de", std::string(60, 'K'))});
+    const std::string title = std::string(254, 'T') + "\xc3\x84\xc3\x84";  // 256 characters
+    const std::string description = std::string(64 * 1024 - 1, 'd') + "\xc3\xa4 und mehr";
+    WriteDump("pi", {DumpLine("ard.de", "2026-12-14", "20:00", "21:00", title, description),
+                     DumpLine("ard.de", "2026-12-14", "21:00", "22:00", "Riesig",
+                              std::string(300 * 1024, '\t')),
+                     DumpLine("ard.de", "2026-12-14", "22:00", "23:00", "Danach")});
+    MakeGuide(RealPrograms());
+    RunUpdate();
+
+    const std::vector<test::GuideRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].channel, std::string(50, 'K'));
+    EXPECT_EQ(rows[0].title, std::string(254, 'T') + "\xc3\x84");
+    EXPECT_EQ(rows[0].description, std::string(64 * 1024 - 1, 'd'));
+    EXPECT_EQ(rows[1].title, "Danach");
+    EXPECT_TRUE(env.HasError("TvProgram.txt, Zeile 2: länger als 262144 Bytes - übergangen"));
 }
 
 /// /proc shows the process gone or ended (a zombie waits for its parent's next look).

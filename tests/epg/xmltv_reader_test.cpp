@@ -33,10 +33,19 @@ std::string EntityBomb() {
     return "<!DOCTYPE tv [" + declarations + "]><tv>" + GoodProgramme("&e9;") + "</tv>";
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    repeated.reserve(text.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct ReadResult {
     std::vector<XmlTvProgramme> programmes;
     std::optional<XmlTvError> error;
     int skipped = 0;
+    XmlTvSkips skips;
     bool complete = false;
 };
 
@@ -53,6 +62,7 @@ ReadResult ReadXml(const std::string& xml, const std::string& language = "de",
     result.complete = reader.Read(in, [] { return false; });
     result.error = reader.Error();
     result.skipped = reader.Skipped();
+    result.skips = reader.Skips();
     return result;
 }
 
@@ -113,6 +123,35 @@ TEST(XmlTvReaderTest, BadInputStopsWithAReasonOrSkipsTheBroadcast) {
          {"kept"},
          nullptr,
          5},
+        {"nesting deeper than any guide",
+         "<tv>" + GoodProgramme("A") + "<x>" + Repeated("<x>", 2000000) + "</tv>",
+         {"A"},
+         "tiefer als 64 Ebenen",
+         0},
+        {"nesting to the limit",
+         "<tv>" + Repeated("<x>", 63) + Repeated("</x>", 63) + GoodProgramme("A") + "</tv>",
+         {"A"},
+         nullptr,
+         0},
+        {"attribute beyond any tag's size",
+         "<tv>" + GoodProgramme("A") + Programme(std::string(2 * 1024 * 1024, '2'), "") + "</tv>",
+         {"A"},
+         "Tag länger als 1048576 Bytes",
+         0},
+        {"comment beyond any tag's size",
+         "<tv>" + GoodProgramme("A") + "<!--" + std::string(2 * 1024 * 1024, 'c') + "-->" +
+             GoodProgramme("B") + "</tv>",
+         {"A"},
+         "Tag länger als 1048576 Bytes",
+         0},
+        {"long text outside tags is no tag",
+         "<tv>" +
+             Programme("20270327201500 +0100",
+                       "<title>A</title><desc>" + std::string(2 * 1024 * 1024, 'd') + "</desc>") +
+             "</tv>",
+         {"A"},
+         nullptr,
+         0},
         {"Latin-1 file",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv>" + GoodProgramme("M\xFCller") +
              "</tv>",
@@ -135,6 +174,28 @@ TEST(XmlTvReaderTest, BadInputStopsWithAReasonOrSkipsTheBroadcast) {
         }
         EXPECT_EQ(result.skipped, c.skipped);
     }
+}
+
+TEST(XmlTvReaderTest, MoreChannelsThanAnyGuideHasEndTheRead) {
+    std::string declared;
+    std::string broadcasts;
+    for (std::size_t i = 0; i <= XmlTvReader::kMaxChannels; ++i) {
+        const std::string id = "c" + std::to_string(i);
+        declared += "<channel id=\"" + id + "\"><display-name>" + id + "</display-name></channel>";
+        broadcasts += "<programme start=\"20270327201500 +0100\" channel=\"" + id +
+                      "\"><title>T</title></programme>";
+    }
+    for (const std::string& xml : {"<tv>" + declared + "</tv>", "<tv>" + broadcasts + "</tv>"}) {
+        const ReadResult result = ReadXml(xml);
+        EXPECT_FALSE(result.complete);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->reason, "mehr als 10000 Kanäle");
+        EXPECT_LE(result.programmes.size(), XmlTvReader::kMaxChannels);
+    }
+    // A channel seen already is no new one: the limit counts channels, not broadcasts.
+    const std::string half = broadcasts.substr(0, broadcasts.find("channel=\"c5000\""));
+    const std::string lastHalf = half.substr(0, half.rfind("<programme"));
+    EXPECT_TRUE(ReadXml("<tv>" + lastHalf + lastHalf + lastHalf + "</tv>").complete);
 }
 
 TEST(XmlTvReaderTest, LongTextsAreCutWithoutBreakingACharacter) {

@@ -1,8 +1,11 @@
 // Sudden death and full disks: whatever moment a running copy is killed at, its job file and
 // settings file stay readable and keep every job whose forward it answered; a save that cannot
-// be written keeps the old file and says so.
+// be written keeps the old file and says so. A guide import killed at any moment leaves a
+// guide that the next import makes whole.
 #include <signal.h>
+#include <spawn.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "core/dvr_job.h"
+#include "epg/db_connection.h"
 #include "program_copies.h"
 #include "shell/date_time.h"
 #include "shell/fields.h"
@@ -175,6 +179,86 @@ TEST_F(EarlySigtermTest, SigtermInTheFirstSecondRunsTheShutDown) {
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.back(), "Recolino beendet.");
     }
+}
+
+/// A guide file of many channels, each listing its broadcasts together, as grabbers write them:
+/// a cut-off import reaches only the first channels.
+std::string GeneratedGuide(int channels, int perChannel) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
+    const std::string description(200, 'x');
+    for (int c = 0; c < channels; ++c) {
+        const std::string id = "k" + std::to_string(c);
+        xml += "<channel id=\"" + id + "\"><display-name>Kanal " + std::to_string(c) +
+               "</display-name></channel>\n";
+        for (int p = 0; p < perChannel; ++p) {
+            const int minutes = p * 30;
+            char start[32];
+            std::snprintf(start, sizeof start, "202612%02d%02d%02d00 +0100", 15 + minutes / 1440,
+                          minutes / 60 % 24, minutes % 60);
+            xml += "<programme start=\"" + std::string(start) + "\" channel=\"" + id +
+                   "\"><title>Sendung " + std::to_string(p) + "</title><desc>" + description +
+                   "</desc></programme>\n";
+        }
+    }
+    return xml + "</tv>\n";
+}
+
+/// Channel, start and title of every stored broadcast, in stored order. Opened as the program
+/// opens its guide, which rolls back what a killed import left unfinished.
+std::vector<std::string> GuideRows(const std::string& file) {
+    std::vector<std::string> rows;
+    DbConnection db(file, DbAccess::ReadWrite);
+    DbQuery query = db.Query("SELECT * FROM TvProgram");
+    while (query.Next())
+        rows.push_back(query.Field("ChannelName").AsText() + "|" +
+                       std::to_string(query.Field("StartDate").AsFloat() +
+                                      query.Field("StartTime").AsFloat()) +
+                       "|" + query.Field("Title").AsText());
+    return rows;
+}
+
+pid_t StartImport(const std::string& guide, const std::string& database) {
+    const std::string program = GUIDE_IMPORT_CHILD;
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(guide.c_str()),
+                    const_cast<char*>(database.c_str()), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    return pid;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+TEST(GuideImportKillTest, AnImportKilledAtAnyMomentIsMadeWholeByTheNextOne) {
+    test::TempDir dir;
+    const std::string guide = dir.File("guide.xml");
+    {
+        std::ofstream(guide, std::ios::binary) << GeneratedGuide(200, 300);  // 60,000 broadcasts
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const int status = WaitFor(StartImport(guide, dir.File("whole/EPG.mdb")));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto uncut = std::chrono::steady_clock::now() - started;
+    const std::vector<std::string> whole = GuideRows(dir.File("whole/EPG.mdb"));
+    ASSERT_EQ(whole.size(), 60000u);
+
+    const std::string killed = dir.File("killed/EPG.mdb");
+    for (const int percent : {20, 45, 70, 90, 98}) {
+        SCOPED_TRACE(percent);
+        const pid_t import = StartImport(guide, killed);
+        std::this_thread::sleep_for(uncut * percent / 100);
+        ::kill(import, SIGKILL);
+        WaitFor(import);
+        if (fs::exists(killed)) {
+            const std::size_t kept = GuideRows(killed).size();  // readable, and all or nothing
+            EXPECT_TRUE(kept == 0 || kept == whole.size()) << kept << " rows";
+        }
+    }
+    ASSERT_EQ(WaitFor(StartImport(guide, killed)), 0);
+    EXPECT_EQ(GuideRows(killed), whole);
 }
 
 /// A small memory file system of its own; needs root (or the right to mount).

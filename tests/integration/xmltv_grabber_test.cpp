@@ -78,5 +78,39 @@ TEST_F(XmlTvGrabberTest, GrabberThatCannotStartLeavesNoFileBehindAndTheOldFileIs
     EXPECT_EQ(test::StoredGuideRows(GuideFile()).size(), 5u);
 }
 
+struct FailingGrabberCase {
+    const char* what;
+    const char* arguments;
+    const char* logged;  ///< how it ended, and what it said
+};
+
+TEST_F(XmlTvGrabberTest, FailingGrabberNeverReplacesTheGoodFileWhichIsImportedInstead) {
+    const FailingGrabberCase cases[] = {
+        {"exit status 22", "--fail 22 ",
+         "Exit-Status 22 - die bisherige XMLTV-Datei bleibt; "
+         "Grabber meldete: tv_grab: fetching day 1 | tv_grab: "
+         "server said 503, giving up"},
+        {"killed", "--killed ",
+         "Signal 9 - die bisherige XMLTV-Datei bleibt; Grabber meldete: "
+         "tv_grab: about to crash"},
+        {"not well-formed", "--broken ", "XMLTV-Grabber-Ausgabe unbrauchbar (XMLTV-Datei "},
+    };
+    for (const FailingGrabberCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteBytes(XmlTvFile(), test::XmlTvFixture());
+        std::filesystem::remove(GuideFile());
+        dispatcher.finished = 0;
+        StartUpdate(std::string(c.arguments) + RECOLINO_SOURCE_DIR
+                    "/tests/fixtures/xmltv/guide.xml");
+        AwaitEndOfRun();
+        EXPECT_EQ(test::ReadBytes(XmlTvFile()), test::XmlTvFixture());
+        EXPECT_FALSE(std::filesystem::exists(XmlTvFile() + ".new"));
+        EXPECT_FALSE(std::filesystem::exists(XmlTvFile() + ".err"));
+        EXPECT_TRUE(env.HasError(c.logged)) << env.Errors().back();
+        EXPECT_EQ(test::StoredGuideRows(GuideFile()).size(), 5u);
+        dvr.reset();
+    }
+}
+
 }  // namespace
 }  // namespace recolino

@@ -1,6 +1,7 @@
 #include "platform/linux/posix_process_api.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,10 +84,9 @@ TEST(PosixProcessApi, ErrorsJoinTheOutputFileAndTheEndIsKnownAfterwards) {
     ASSERT_TRUE(result.started) << result.error;
     ASSERT_TRUE(Ended(processes, result.processId));
     EXPECT_EQ(test::ReadBytes(dir.File("log.txt")), "out\nerr\n");
-    const ProcessExit exit = processes.ExitOf(result.processId);
-    EXPECT_TRUE(exit.known);
-    EXPECT_EQ(exit.exitCode, 3);
-    EXPECT_EQ(exit.signal, 0);
+    const ProcessEnd end = processes.EndOf(result.processId);
+    EXPECT_EQ(end.kind, ProcessEnd::Kind::Exited);
+    EXPECT_EQ(end.code, 3);
 }
 
 TEST(PosixProcessApi, InterruptEndsAProgramBySigintEvenWhenThisProgramIgnoresIt) {
@@ -101,9 +101,9 @@ TEST(PosixProcessApi, InterruptEndsAProgramBySigintEvenWhenThisProgramIgnoresIt)
     ASSERT_TRUE(result.started) << result.error;
     processes.Interrupt(result.processId);
     ASSERT_TRUE(Ended(processes, result.processId));
-    const ProcessExit exit = processes.ExitOf(result.processId);
-    EXPECT_TRUE(exit.known);
-    EXPECT_EQ(exit.signal, 2);
+    const ProcessEnd end = processes.EndOf(result.processId);
+    EXPECT_EQ(end.kind, ProcessEnd::Kind::Signalled);
+    EXPECT_EQ(end.code, 2);
 }
 
 TEST(PosixProcessApi, QuitRequestAndTerminationEndAProgram) {
@@ -122,8 +122,32 @@ TEST(PosixProcessApi, QuitRequestAndTerminationEndAProgram) {
             processes.RequestQuit(result.processId);
         }
         EXPECT_TRUE(Ended(processes, result.processId));
+        const ProcessEnd end = processes.EndOf(result.processId);
+        EXPECT_EQ(end.kind, ProcessEnd::Kind::Signalled);
+        EXPECT_EQ(end.code, terminate ? SIGKILL : SIGTERM);
         processes.Forget(result.processId);
+        EXPECT_EQ(processes.EndOf(result.processId).kind, ProcessEnd::Kind::Unknown);
     }
+}
+
+TEST(PosixProcessApi, ExitStatusAndStandardErrorAreKept) {
+    test::TempDir dir;
+    PosixProcessApi processes;
+    SpawnRequest request;
+    request.program = "/bin/sh";
+    request.arguments = {"-c", "echo out; echo complaint >&2; exit 22"};
+    request.outputFile = dir.File("out.txt");
+    request.errorFile = dir.File("err.txt");
+    const SpawnResult result = processes.Spawn(request);
+    ASSERT_TRUE(result.started) << result.error;
+    EXPECT_EQ(processes.EndOf(result.processId).kind, ProcessEnd::Kind::Unknown);  // runs
+    ASSERT_TRUE(Ended(processes, result.processId));
+    const ProcessEnd end = processes.EndOf(result.processId);
+    EXPECT_EQ(end.kind, ProcessEnd::Kind::Exited);
+    EXPECT_EQ(end.code, 22);
+    EXPECT_EQ(test::ReadBytes(dir.File("out.txt")), "out\n");
+    EXPECT_EQ(test::ReadBytes(dir.File("err.txt")), "complaint\n");
+    processes.Forget(result.processId);
 }
 
 TEST(PosixProcessApi, ListsProcessesFromTheProcFolder) {

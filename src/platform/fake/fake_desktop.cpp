@@ -35,11 +35,17 @@ void FakeDesktop::RemoveWindow(WindowId window) {
     std::erase_if(windows_, [window](const Window& w) { return w.info.id == window; });
 }
 
+void FakeDesktop::EndProcess(int processId) {
+    const FakeProcess* process = FindProcess(processId);
+    EndProcess(processId, process != nullptr ? process->program.exitCode : 0);
+}
+
 void FakeDesktop::EndProcess(int processId, int exitCode, int signal) {
     FakeProcess* process = FindProcess(processId);
     if (process != nullptr && process->running) {
         process->running = false;
-        process->exit = ProcessExit{true, exitCode, signal};
+        process->end = signal != 0 ? ProcessEnd{ProcessEnd::Kind::Signalled, signal}
+                                   : ProcessEnd{ProcessEnd::Kind::Exited, exitCode};
         RemoveWindowsOf(processId);
     }
 }
@@ -80,7 +86,7 @@ SpawnResult FakeDesktop::Spawn(const SpawnRequest& request) {
     processes_[process.processId] = process;
     ++spawnCount_;
     if (process.program.endsAtOnce) {
-        EndProcess(process.processId, process.program.exitCode);
+        EndProcess(process.processId);
     }
     return SpawnResult{true, process.processId, ""};
 }
@@ -98,6 +104,11 @@ void FakeDesktop::RequestQuit(int processId) {
     }
 }
 
+ProcessEnd FakeDesktop::EndOf(int processId) {
+    const FakeProcess* process = FindProcess(processId);
+    return process != nullptr && !process->running ? process->end : ProcessEnd{};
+}
+
 void FakeDesktop::Terminate(int processId) {
     Record("terminate", processId);
     EndProcess(processId, 0, kTerminateSignal);
@@ -109,11 +120,6 @@ void FakeDesktop::Interrupt(int processId) {
     if (process != nullptr && process->program.endsOnInterrupt) {
         EndProcess(processId);
     }
-}
-
-ProcessExit FakeDesktop::ExitOf(int processId) {
-    const FakeProcess* process = FindProcess(processId);
-    return process == nullptr ? ProcessExit{} : process->exit;
 }
 
 void FakeDesktop::Forget(int processId) {

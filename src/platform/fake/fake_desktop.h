@@ -17,19 +17,19 @@ struct FakeProgram {
     bool endsOnClose = true;      ///< ends when its window is asked to close
     bool endsOnQuit = true;       ///< ends on the quit request
     bool endsOnInterrupt = true;  ///< ends on the interrupt (Ctrl+C)
-    bool endsAtOnce = false;      ///< ends by itself right after the start, with exitCode
-    int exitCode = 0;
+    bool endsAtOnce = false;      ///< ends by itself right after the start
     bool takesForeground = true;  ///< its window comes to the foreground when started or asked
     std::string title = "Program";
+    int exitCode = 0;  ///< its exit status when it ends by itself or on a request
 };
 
 struct FakeProcess {
     int processId = 0;
     SpawnRequest request;
     bool running = true;
+    ProcessEnd end;  ///< how it ended, once it has
     WindowId window = 0;
     FakeProgram program;
-    ProcessExit exit;  ///< how it ended, once it has
 };
 
 /// A process table and a window list in memory, with failure injection (a spawn that fails, a
@@ -46,9 +46,10 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     WindowId AddWindow(WindowInfo info, const std::string& title = "Window");
     /// The window goes away; its program keeps running.
     void RemoveWindow(WindowId window);
-    /// The program ends by itself with the exit code, or by the signal when one is given;
-    /// its window goes with it.
-    void EndProcess(int processId, int exitCode = 0, int signal = 0);
+    /// The program ends by itself with its FakeProgram's exit code; its window goes with it.
+    void EndProcess(int processId);
+    /// The same with this exit code, or by the signal when one is given.
+    void EndProcess(int processId, int exitCode, int signal = 0);
     void SetForegroundWindow(WindowId window) { foreground_ = window; }
 
     const FakeProcess* Process(int processId) const;
@@ -60,10 +61,10 @@ class FakeDesktop : public ProcessApi, public WindowApi {
     // ProcessApi
     SpawnResult Spawn(const SpawnRequest& request) override;
     bool IsRunning(int processId) override;
+    ProcessEnd EndOf(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
     void Interrupt(int processId) override;
-    ProcessExit ExitOf(int processId) override;
     void Forget(int processId) override;
     std::vector<ProcessEntry> ListProcesses() override;
 

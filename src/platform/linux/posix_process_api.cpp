@@ -120,13 +120,17 @@ bool IsProcessFolder(const fs::directory_entry& entry) {
 SpawnResult PosixProcessApi::Spawn(const SpawnRequest& request) {
     ReapForgotten();
     Descriptor output;
-    if (!request.outputFile.empty()) {
-        const int fd =
-            open(request.outputFile.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            return SpawnResult{false, 0, request.outputFile + ": " + std::strerror(errno), true};
+    Descriptor errors;
+    for (auto [file, descriptor] :
+         {std::pair{&request.outputFile, &output}, std::pair{&request.errorFile, &errors}}) {
+        if (file->empty()) {
+            continue;
         }
-        output.Reset(fd);
+        const int fd = open(file->c_str(), O_RDWR | O_CREAT | O_TRUNC | O_SYNC | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return SpawnResult{false, 0, *file + ": " + std::strerror(errno), true};
+        }
+        descriptor->Reset(fd);
     }
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -135,6 +139,9 @@ SpawnResult PosixProcessApi::Spawn(const SpawnRequest& request) {
         if (request.errorsToOutput) {
             posix_spawn_file_actions_adddup2(actions.Get(), output.Get(), STDERR_FILENO);
         }
+    }
+    if (errors.Get() >= 0) {
+        posix_spawn_file_actions_adddup2(actions.Get(), errors.Get(), STDERR_FILENO);
     }
     if (!request.workingDirectory.empty()) {
         posix_spawn_file_actions_addchdir_np(actions.Get(), request.workingDirectory.c_str());
@@ -169,6 +176,24 @@ bool PosixProcessApi::IsRunning(int processId) {
     return kill(processId, 0) == 0 || errno == EPERM;
 }
 
+ProcessEnd PosixProcessApi::EndOf(int processId) {
+    if (IsRunning(processId)) {
+        return {};
+    }
+    const auto ended = ended_.find(processId);
+    if (ended == ended_.end()) {
+        return {};
+    }
+    const int status = ended->second;
+    if (WIFEXITED(status)) {
+        return {ProcessEnd::Kind::Exited, WEXITSTATUS(status)};
+    }
+    if (WIFSIGNALED(status)) {
+        return {ProcessEnd::Kind::Signalled, WTERMSIG(status)};
+    }
+    return {};
+}
+
 void PosixProcessApi::RequestQuit(int processId) {
     if (processId > 0) {
         kill(processId, SIGTERM);
@@ -185,21 +210,6 @@ void PosixProcessApi::Interrupt(int processId) {
     if (processId > 0) {
         kill(processId, SIGINT);
     }
-}
-
-ProcessExit PosixProcessApi::ExitOf(int processId) {
-    if (IsRunning(processId)) {
-        return {};
-    }
-    const auto ended = ended_.find(processId);
-    if (ended == ended_.end()) {
-        return {};
-    }
-    const int status = ended->second;
-    if (WIFSIGNALED(status)) {
-        return {true, 0, WTERMSIG(status)};
-    }
-    return {true, WIFEXITED(status) ? WEXITSTATUS(status) : 0, 0};
 }
 
 void PosixProcessApi::Forget(int processId) {

@@ -18,10 +18,10 @@ class PosixProcessApi : public ProcessApi {
 
     SpawnResult Spawn(const SpawnRequest& request) override;
     bool IsRunning(int processId) override;
+    ProcessEnd EndOf(int processId) override;
     void RequestQuit(int processId) override;
     void Terminate(int processId) override;
     void Interrupt(int processId) override;
-    ProcessExit ExitOf(int processId) override;
     void Forget(int processId) override;
     std::vector<ProcessEntry> ListProcesses() override;
 
