@@ -16,8 +16,13 @@ namespace {
 class SqliteHandle {
   public:
     SqliteHandle(const std::string& file, int flags) {
-        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK)
-            Fail();
+        if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            // A failed open still hands out a handle; no destructor runs for a throwing
+            // constructor, so it is closed here.
+            const DbError error = Error();
+            sqlite3_close(db_);
+            throw error;
+        }
     }
     ~SqliteHandle() { sqlite3_close(db_); }
     SqliteHandle(const SqliteHandle&) = delete;
@@ -29,9 +34,10 @@ class SqliteHandle {
     }
 
   private:
-    [[noreturn]] void Fail() {
-        throw DbError(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
+    DbError Error() const {
+        return DbError(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
     }
+    [[noreturn]] void Fail() const { throw Error(); }
 
     sqlite3* db_ = nullptr;
 };
