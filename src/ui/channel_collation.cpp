@@ -1,9 +1,12 @@
 #include "ui/channel_collation.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <string>
 
 namespace recolino {
+
+namespace {
 
 QCollator ChannelCollator() {
     QLocale locale;
@@ -16,6 +19,8 @@ QCollator ChannelCollator() {
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;
 }
+
+}  // namespace
 
 ChannelTextOrder CollatedChannelOrder() {
     return [collator = ChannelCollator()](const std::string& a, const std::string& b) {
