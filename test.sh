@@ -36,6 +36,10 @@ if [ -n "$fuzz_seconds" ]; then
   exec scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
 fi
 
+if [ "$sanitize" = ON ]; then
+  # Third-party leaks (named in the file) stay out of the verdict; ours still fail the run.
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DRECOLINO_WERROR=ON -DRECOLINO_ASSERTIONS=ON -DRECOLINO_SANITIZE="$sanitize"
 cmake --build "$build_dir"

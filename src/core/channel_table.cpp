@@ -165,7 +165,8 @@ int ChannelTable::FindChannel(std::string_view name) const {
     return best != nullptr && bestLength >= kMinCommonCharacters ? best->Number : -1;
 }
 
-std::vector<ChannelListEntry> ChannelTable::FillChannelList(bool namesOnly) const {
+std::vector<ChannelListEntry> ChannelTable::FillChannelList(bool namesOnly,
+                                                            const ChannelTextOrder& before) const {
     std::vector<ChannelListEntry> entries;
     entries.reserve(lines_.size());
     for (const Line& line : lines_) {
@@ -173,7 +174,7 @@ std::vector<ChannelListEntry> ChannelTable::FillChannelList(bool namesOnly) cons
                                     : NumberedEntry(line));
     }
     std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return LessIgnoringCase(a.Text, b.Text); });
+                     [&before](const auto& a, const auto& b) { return before(a.Text, b.Text); });
     return entries;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ struct ChannelListEntry {
     std::string Text;
     int Channel = 0;
 };
+
+/// Whether the first channel box text sorts before the second. The user's language decides
+/// (umlauts among their letters), so the order is given by the user interface.
+using ChannelTextOrder = std::function<bool(const std::string&, const std::string&)>;
 
 /// The tuner program's channel numbers and their names. Kept sorted by the line text
 /// "number=name" compared case-insensitively (so channel 10 comes before channel 2), which is
@@ -56,8 +61,10 @@ class ChannelTable {
     /// first one in table order on ties).
     int FindChannel(std::string_view name) const;
 
-    /// Entries for a channel box, sorted by their text: names only, or "%5d    -    %s".
-    std::vector<ChannelListEntry> FillChannelList(bool namesOnly) const;
+    /// Entries for a channel box, sorted by their text in the given order (stable: equal texts
+    /// keep table order): names only, or "%5d    -    %s".
+    std::vector<ChannelListEntry> FillChannelList(bool namesOnly,
+                                                  const ChannelTextOrder& before) const;
     /// Entries for the channel definition dialog in table order (ChannelDefinitionText).
     std::vector<ChannelListEntry> FillChannelDefinitions() const;
 

@@ -33,9 +33,10 @@ class SqliteHandle {
     }
 
   private:
-    [[noreturn]] void Fail() {
-        throw DbError(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
+    DbError Error() const {
+        return DbError(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
     }
+    [[noreturn]] void Fail() const { throw Error(); }
 
     sqlite3* db_ = nullptr;
 };

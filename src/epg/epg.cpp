@@ -1,8 +1,6 @@
 #include "epg/epg.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/dvr.h"
 #include "core/dvr_job.h"
@@ -74,8 +72,7 @@ TEPG::~TEPG() {
 }
 
 void TEPG::CreateDatabase(const std::string& file) {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
+    ForceDirectories(ExtractFileDir(file));
     CreateAccessDatabase("EPG-DataBase", "EPG-DataBase created by Recolino", file);
     DbConnection(file, DbAccess::ReadWrite).Execute(kCreateGuideTable);
 }

@@ -11,6 +11,7 @@
 #include "epg/mdb_reader.h"
 #include "epg/sql_literals.h"
 #include "shell/log.h"
+#include "shell/paths.h"
 #include "shell/text_file.h"
 
 namespace recolino {
@@ -109,7 +110,7 @@ std::string TvMovieCache::StampOf(const std::string& file) {
 void TvMovieCache::Create(const std::string& cacheFile, const std::string& stamp) {
     std::error_code ignored;
     fs::remove(cacheFile, ignored);
-    fs::create_directories(fs::path(cacheFile).parent_path(), ignored);
+    ForceDirectories(ExtractFileDir(cacheFile));
     CreateAccessDatabase("TvMovie", "TV Movie data read by Recolino", cacheFile);
     DbConnection db(cacheFile, DbAccess::ReadWrite);
     db.Execute(kCreateTable);

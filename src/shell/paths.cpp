@@ -1,5 +1,6 @@
 #include "shell/paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace fs = std::filesystem;
 namespace recolino {
 
 namespace {
+
+/// Permission bits for a new folder: at most what the user's umask lets through.
+constexpr mode_t kNewFolderMode = 0755;
 
 bool IsSeparator(char c) {
     return c == '/' || c == '\\';
@@ -210,8 +214,15 @@ bool ForceDirectories(const std::string& path) {
     if (path.empty()) {
         return false;
     }
-    std::error_code error;
-    fs::create_directories(path, error);
+    // Made one level at a time with 0755 narrowed by the umask, like the files (0644):
+    // std::filesystem would make them 0777 narrowed by the umask.
+    fs::path made;
+    for (const fs::path& part : fs::path(path)) {
+        made /= part;
+        if (!DirectoryExists(made.string())) {
+            ::mkdir(made.c_str(), kNewFolderMode);
+        }
+    }
     return DirectoryExists(path);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/channel_table.h"
+#include "ui/channel_collation.h"
 
 namespace recolino {
 
@@ -28,7 +29,8 @@ std::optional<int> NumberOfName(const ChannelTable& channels, const std::string&
 
 void FillChannelBox(QComboBox& box, const ChannelTable& channels, bool namesOnly) {
     box.clear();
-    for (const ChannelListEntry& entry : channels.FillChannelList(namesOnly)) {
+    for (const ChannelListEntry& entry :
+         channels.FillChannelList(namesOnly, CollatedChannelOrder())) {
         box.addItem(QString::fromStdString(entry.Text), entry.Channel);
     }
 }

@@ -94,12 +94,20 @@ void TF_AutoRecording::B_CancelClick() {
 }
 
 void TF_AutoRecording::B_ResetClick() {
+    // Emptying the controls from code raises no edit signal, so the change is marked here:
+    // otherwise OK and Cancel would treat the emptied filter as unchanged.
+    bool hadContent = !eFilterName_->text().isEmpty() || !mQueryBody_->toPlainText().isEmpty();
     eFilterName_->clear();
     for (int row = 0; row < kPhraseRows; ++row) {
-        ePhrase_[static_cast<std::size_t>(row)]->clear();
-        cbSearchType_[static_cast<std::size_t>(row)]->setCurrentIndex(-1);
+        const auto index = static_cast<std::size_t>(row);
+        hadContent = hadContent || !ePhrase_[index]->text().isEmpty() ||
+                     cbSearchType_[index]->currentIndex() >= 0;
+        ePhrase_[index]->clear();
+        cbSearchType_[index]->setCurrentIndex(-1);
     }
     mQueryBody_->clear();
+    if (hadContent)
+        FilterChange();
 }
 
 void TF_AutoRecording::B_SqlModeClick() {

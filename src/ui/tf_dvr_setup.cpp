@@ -155,12 +155,16 @@ void TF_DVRSetup::FillScriptBoxes(const std::string& tuner, const std::string& c
     for (auto [box, selected] :
          {std::pair{cbTunerScript_, &tuner}, std::pair{cbCaptureScript_, &capture}}) {
         box->clear();
+        int found = -1;
         for (const std::string& script : scripts) {
             box->addItem(Text(script));
             if (EqualsIgnoreCase(script, *selected)) {
-                box->setCurrentIndex(box->count() - 1);
+                found = box->count() - 1;
             }
         }
+        // The box would keep its first item otherwise: a name that is no file (the built-in
+        // script) must not turn into another script.
+        box->setCurrentIndex(found);
     }
 }
 

@@ -111,7 +111,9 @@ void TF_EditJob::B_ScriptEditorClick() {
 
 bool TF_EditJob::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress && watched == startTimeText_) {
+    // At ordinary double-click speed the second press comes as a double-click event.
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        watched == startTimeText_) {
         StartTimeClicked();
     } else if (type == QEvent::MouseButtonPress && watched == eJobName_) {
         NameClicked();

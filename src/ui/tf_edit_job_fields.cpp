@@ -216,8 +216,8 @@ void TF_EditJob::EpgUpdateOnlyClicked(bool checked) {
 }
 
 void TF_EditJob::EnableChannelAndScript(bool enabled) {
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{cbChannel_, lChannel_, lScript_, cbCaptureScript_}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{cbChannel_, lChannel_, lScript_,
+                                                           cbCaptureScript_, bScriptEditor_}) {
         widget->setEnabled(enabled);
     }
 }

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
 
 #include "shell/dvr_dialog.h"
 #include "shell/paths.h"
@@ -168,6 +170,7 @@ void TF_ScriptEditor::FormShow(const std::string& fileName) {
     setResult(0);
     // Scripts of the editor live in the script folder whatever folder the name carried.
     SetFileName(fileName.empty() ? kNewScriptName : ScriptFileNameOf(fileName));
+    loadedElsewhere_ = false;
     mScriptErrors_->clear();
     mKeyActions_->clear();
     B_HelpClick();
@@ -227,6 +230,12 @@ void TF_ScriptEditor::B_LoadClick() {
     }
     ShowScript(*lines);
     SetFileName(ScriptFileNameOf(path));
+    loadedElsewhere_ = !InScriptFolder(path);
+}
+
+bool TF_ScriptEditor::InScriptFolder(const std::string& path) const {
+    std::error_code error;
+    return std::filesystem::equivalent(ExtractFileDir(path), context_.scriptFolder, error);
 }
 
 void TF_ScriptEditor::B_SaveAsClick() {
@@ -234,6 +243,7 @@ void TF_ScriptEditor::B_SaveAsClick() {
     if (!path.empty() && Save(path)) {
         SetFileName(ScriptFileNameOf(path));
         modified_ = false;
+        loadedElsewhere_ = !InScriptFolder(path);
     }
 }
 
@@ -250,7 +260,8 @@ bool TF_ScriptEditor::Save(const std::string& path) {
 }
 
 void TF_ScriptEditor::B_OKClick() {
-    const bool modified = modified_;
+    // A script loaded from elsewhere is chosen by its name, so it must reach the script folder.
+    const bool modified = modified_ || loadedElsewhere_;
     const std::vector<std::string> lines = WithoutTrailingBlankLines(ScriptLines());
     if (lines != ScriptLines()) {
         mScript_->setPlainText(Joined(lines));
@@ -260,6 +271,7 @@ void TF_ScriptEditor::B_OKClick() {
         return;
     }
     modified_ = false;
+    loadedElsewhere_ = false;
     accept();
 }
 

@@ -65,10 +65,14 @@ class TF_ScriptEditor : public QDialog {
     void ShowScript(const std::vector<std::string>& lines);
     std::vector<std::string> ScriptLines() const;
     bool Save(const std::string& path);
+    /// Whether the path names a file inside the script folder.
+    bool InScriptFolder(const std::string& path) const;
 
     ScriptEditorContext context_;
     std::string fileName_;
     bool modified_ = false;
+    /// The shown script was loaded from another folder: the script folder lacks it until saved.
+    bool loadedElsewhere_ = false;
     QPlainTextEdit* mScript_ = nullptr;
     QPlainTextEdit* mScriptErrors_ = nullptr;
     QLabel* lRightDisplay_ = nullptr;

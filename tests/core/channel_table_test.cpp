@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/strings.h"
+
 namespace recolino {
 namespace {
 
@@ -20,6 +22,10 @@ std::vector<std::string> TextsOf(const std::vector<ChannelListEntry>& entries) {
         texts.push_back(entry.Text);
     }
     return texts;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return ToLower(a) < ToLower(b);
 }
 
 std::vector<int> NumbersOf(const std::vector<ChannelListEntry>& entries) {
@@ -80,22 +86,26 @@ TEST(ChannelTableTest, FindChannelMatchesNormalisedNamesThenLongestBeginning) {
 TEST(ChannelTableTest, EmptyTableFindsNothingAndFillsNothing) {
     const ChannelTable table;
     EXPECT_EQ(table.FindChannel("ZDF"), -1);
-    EXPECT_TRUE(table.FillChannelList(true).empty());
-    EXPECT_TRUE(table.FillChannelList(false).empty());
+    EXPECT_TRUE(table.FillChannelList(true, LessIgnoringCase).empty());
+    EXPECT_TRUE(table.FillChannelList(false, LessIgnoringCase).empty());
 }
 
-TEST(ChannelTableTest, ChannelListIsSortedByItsText) {
+TEST(ChannelTableTest, ChannelListIsSortedByItsTextInTheGivenOrder) {
     const ChannelTable table = TableOf({{2, "ZDF"}, {10, "arte"}, {0, ""}, {3, "Das Erste"}});
 
-    const auto numbered = table.FillChannelList(false);
+    const auto numbered = table.FillChannelList(false, LessIgnoringCase);
     EXPECT_EQ(TextsOf(numbered),
               (std::vector<std::string>{"    0    -    ", "    2    -    ZDF",
                                         "    3    -    Das Erste", "   10    -    arte"}));
     EXPECT_EQ(NumbersOf(numbered), (std::vector<int>{0, 2, 3, 10}));
 
-    const auto names = table.FillChannelList(true);
+    const auto names = table.FillChannelList(true, LessIgnoringCase);
     EXPECT_EQ(TextsOf(names), (std::vector<std::string>{"", "arte", "Das Erste", "ZDF"}));
     EXPECT_EQ(NumbersOf(names), (std::vector<int>{0, 10, 3, 2}));
+
+    const auto reversed = table.FillChannelList(
+        true, [](const std::string& a, const std::string& b) { return LessIgnoringCase(b, a); });
+    EXPECT_EQ(TextsOf(reversed), (std::vector<std::string>{"ZDF", "Das Erste", "arte", ""}));
 }
 
 TEST(ChannelTableTest, ChannelDefinitionsFollowTableOrder) {

@@ -110,6 +110,25 @@ TEST_F(RawRecScanTest, CataloguesTheMatchesOfEveryFolderWithTheirSizesSummed) {
     EXPECT_FALSE(catalogue.IsPending(recording));
 }
 
+TEST_F(RawRecScanTest, NamesWithLineBreaksAreCataloguedAndReadBackWhole) {
+    jobs.Job(0).JobName = "Film\nTeil 2";
+    const std::string first = Folder("eins") + "/Film\nTeil 2.avi";
+    const std::string second = Folder("eins") + "/Film\nTeil 2.00.avi";
+    Write(first, 15);
+    Write(second, 26);
+    ScanOnce(RawRecScan{{Folder("eins")}, {}});
+
+    const TRecDB reopened(env.Dir().File("RecDB.mdb"));
+    ASSERT_EQ(reopened.Count(), 1);
+    const TRecording& read = reopened.Recording(0);
+    ASSERT_EQ(read.Files().Count(), 2);
+    EXPECT_EQ(read.Files().FileNameAt(0), second);  // in name order
+    EXPECT_EQ(read.Files().FileNameAt(1), first);
+    EXPECT_EQ(read.Files().FileSizeAt(0), 26);
+    EXPECT_EQ(read.Status(), kRecStatusUnprocessed);  // not taken for damaged
+    EXPECT_TRUE(env.Errors().empty());
+}
+
 TEST_F(RawRecScanTest, TakesTheGuidesDescriptionAndCataloguesEvenWithoutFiles) {
     std::string askedChannel;
     TDateTime askedStart = 0;

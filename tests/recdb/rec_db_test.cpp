@@ -111,6 +111,8 @@ TEST_F(RecDbTest, ChangesInsideABracketAreStoredOnceWhenItCloses) {
 TEST_F(RecDbTest, DamagedRecordingsAreMarkedAndLogged) {
     const std::string a = File("a.avi", 10);
     const std::string b = File("b.avi", 20);
+    const std::string lineFeed = File("zwei\nZeilen.avi", 30);
+    const std::string crLf = File("drei\r\nZeilen\r.avi", 40);
     const std::string missing = env.Dir().File("weg.avi");
     const std::string sparse = env.Dir().File("gross.avi");
     test::WriteBytes(sparse, "");
@@ -122,6 +124,7 @@ TEST_F(RecDbTest, DamagedRecordingsAreMarkedAndLogged) {
         bool damaged;
     } cases[] = {
         {"all present", {{a, 10}, {b, 20}}, 0, false},
+        {"line breaks in the names", {{lineFeed, 30}, {crLf, 40}}, 0, false},
         {"above 2 GB", {{sparse, 3'000'000'000}}, 0, false},
         {"second missing", {{a, 10}, {missing, 5}}, 0, true},
         {"first missing", {{missing, 5}, {a, 10}}, 0, true},

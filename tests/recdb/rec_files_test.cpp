@@ -17,6 +17,8 @@ TEST(RecFilesTest, PathsAndSizesSurviveTheStoredText) {
         {"/video/Tom's \"Film\"; Teil 2.avi", 0},
         {"/video/Übergrößen äöü.mpg", 3'000'000'000},  // above 2 GB
         {"/video/zwei\r\nZeilen\nim Namen.avi", 42},
+        {"/video/\"zwei\"\n;Zeilen\r.avi", 7},
+        {"\n/video/\"\r\n\"", 8},
     };
     TRecFiles files;
     for (const auto& c : cases) {
@@ -24,7 +26,7 @@ TEST(RecFilesTest, PathsAndSizesSurviveTheStoredText) {
     }
     TRecFiles reread;
     reread.SetText(files.GetText());
-    ASSERT_EQ(reread.Count(), 4);
+    ASSERT_EQ(reread.Count(), static_cast<int>(std::size(cases)));
     for (int i = 0; i < reread.Count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(reread.FileNameAt(i), cases[i].path);

@@ -97,6 +97,28 @@ TEST(PathsTest, FilesFoldersAndNameParts) {
     EXPECT_TRUE(DirectoryExists(dir.File("a/b/c")));
     EXPECT_FALSE(ForceDirectories(dir.File("f/sub")));  // a file is in the way
     EXPECT_FALSE(ForceDirectories(""));
+}
+
+TEST(PathsTest, NewFoldersGetAtMost0755NarrowedByTheUmask) {
+    const struct {
+        mode_t umask;
+        mode_t expected;
+    } cases[] = {{0, 0755}, {002, 0755}, {022, 0755}, {077, 0700}};
+    test::TempDir dir;
+    const mode_t previous = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        ::umask(c.umask);
+        const std::string top = dir.File("u" + std::to_string(c.umask));
+        const bool made = ForceDirectories(top + "/inner/");
+        ::umask(previous);
+        ASSERT_TRUE(made);
+        for (const std::string& folder : {top, top + "/inner"}) {
+            struct stat info {};
+            ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, c.expected) << folder;
+        }
+    }
 
     EXPECT_EQ(ExtractFileName("/a/b.avi"), "b.avi");
     EXPECT_EQ(ExtractFileName("scripts\\x.vks"), "x.vks");

@@ -179,6 +179,21 @@ TEST_F(TfAutoRecordingTest, UnappliedChangesAreDiscardedOnlyAfterAsking) {
     EXPECT_EQ(dvr->JobList().Count(), 0);  // nothing was applied: no check
 }
 
+TEST_F(TfAutoRecordingTest, ResetIsAChangeThatCancelAsksAboutAndOkApplies) {
+    Click("B_Reset");
+    EXPECT_TRUE(Find<QPushButton>("B_Apply").isEnabled());
+    dialogs.Answer(platform::mrNo);
+    Click("B_Cancel");
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(LastMessage(), "Änderungen verwerfen ?");
+
+    Click("B_OK");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(dvr->Filters[0].FilterKind, fkUndefined);
+    EXPECT_EQ(dvr->Filters[0].Name, "");
+    EXPECT_EQ(dvr->Filters[0].Lines.size(), 0u);
+}
+
 TEST_F(TfAutoRecordingTest, LayoutShowsEveryControlWhole) {
     Click("B_Test");
     dialog->show();

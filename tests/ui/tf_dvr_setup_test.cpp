@@ -67,6 +67,12 @@ class DvrSetupTest : public ::testing::Test {
         };
         hooks.cmosProfile.selected = [] { return false; };
         hooks.cmosProfile.openDialog = [this] { calls.push_back("selectCmosProfile"); };
+        hooks.editScript = [this](std::string& name) {
+            calls.push_back("editScript " + name);
+            test::WriteBytes(ResolvePath("scripts/" + savedScript), "press a\r\n");
+            name = savedScript;
+            return true;
+        };
         hooks.saveSettings = [this] {
             calls.push_back("save EPG=" + dvr->Settings.EPG + " RecDB=" + r.mainSettings.RecDBFile);
         };
@@ -97,6 +103,7 @@ class DvrSetupTest : public ::testing::Test {
     std::vector<platform::BootEntry> bootEntries = {{"gnulinux-simple", "Debian GNU/Linux"},
                                                     {"osprober-win", "Windows 10"}};
     std::string chosenFile;
+    std::string savedScript = "Neu.vks";  ///< what the script editor saves
     Calls calls;
     std::unique_ptr<TF_DVRSetup> dialog;
 };
@@ -405,6 +412,31 @@ TEST_F(DvrSetupTest, EmptyLogFileBecomesTheDefaultAndValuesAreStored) {
     EXPECT_EQ(dvr->Settings.WaitHibernate, 25);
     EXPECT_EQ(dvr->Settings.StartEarlier, 8);
     EXPECT_EQ(dvr->Settings.SecondaryOS, "osprober-win");
+}
+
+TEST_F(DvrSetupTest, SavingAScriptChangesOnlyTheChoiceOfItsOwnBox) {
+    ForceDirectories(ResolvePath("scripts"));
+    test::WriteBytes(ResolvePath("scripts/Aufnahme.vks"), "type $CaptureFileName\r\n");
+    dvr->Settings.DefaultTunerScript = "Fehlt.vks";  // no file: the built-in script
+    dvr->Settings.DefaultCaptureScript = "aufnahme.vks";
+    Show();
+    auto& tuner = Get<QComboBox>("CB_TunerScript");
+    auto& capture = Get<QComboBox>("CB_CaptureScript");
+    EXPECT_EQ(tuner.currentIndex(), -1);
+    EXPECT_EQ(capture.currentText(), QStringLiteral("Aufnahme.vks"));
+
+    Get<QPushButton>("B_EditCaptureScript").click();
+    EXPECT_EQ(calls, Calls{"editScript Aufnahme.vks"});
+    EXPECT_EQ(tuner.currentIndex(), -1);
+    EXPECT_EQ(capture.currentText(), QStringLiteral("Neu.vks"));
+
+    savedScript = "Sender.vks";
+    Get<QPushButton>("B_EditTunerScript").click();
+    EXPECT_EQ(tuner.currentText(), QStringLiteral("Sender.vks"));
+    EXPECT_EQ(capture.currentText(), QStringLiteral("Neu.vks"));
+    Get<QPushButton>("B_Apply").click();
+    EXPECT_EQ(dvr->Settings.DefaultTunerScript, "Sender.vks");
+    EXPECT_EQ(dvr->Settings.DefaultCaptureScript, "Neu.vks");
 }
 
 TEST_F(DvrSetupTest, LanguageBoxSwitchesAtOnceAndCancelRestoresIt) {

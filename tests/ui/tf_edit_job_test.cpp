@@ -265,17 +265,23 @@ TEST_F(EditJobTest, MinutesAboveAnHourCarryOnLeavingTheBoxAndBadTextBecomesZero)
 
 TEST_F(EditJobTest, DoubleClickOnTheStartTimeTakesTheNextWholeMinute) {
     r.clock.Set(At(19, 0, 30));
-    editor->Prepare(job, false);
     QWidget* time = Find<QTimeEdit>("DTP_StartTime")->findChild<QLineEdit*>();
     // An own mouse: Qt's primary one would outlive the test program's application object.
     const QPointingDevice mouse;
-    for (int click = 0; click < 2; ++click) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier, &mouse);
-        QCoreApplication::sendEvent(time, &press);
+    // Two plain presses, and a press followed by the double-click event that replaces the
+    // second press at ordinary speed.
+    for (const QEvent::Type second : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick}) {
+        SCOPED_TRACE(second);
+        editor->Prepare(job, false);
+        ASSERT_NEAR(Start(), At(19, 0, 30), 1e-9);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, second}) {
+            QMouseEvent click(type, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier, &mouse);
+            QCoreApplication::sendEvent(time, &click);
+        }
+        EXPECT_NEAR(Start(), At(19, 1), 1e-9);
+        EXPECT_NEAR(Stop(), At(19, 11), 1e-9);
     }
-    EXPECT_NEAR(Start(), At(19, 1), 1e-9);
-    EXPECT_NEAR(Stop(), At(19, 11), 1e-9);
 }
 
 TEST_F(EditJobTest, ReactivationTicksRestartAndShutdownAndUntickingRestartWarns) {
@@ -396,6 +402,7 @@ TEST_F(EditJobTest, GuideUpdateJobHasNoChannelOrScriptAndItsOwnName) {
 
     EXPECT_FALSE(Find<QComboBox>("CB_Channel")->isEnabled());
     EXPECT_FALSE(Find<QComboBox>("CB_CaptureScript")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>("B_ScriptEditor")->isEnabled());
     EXPECT_TRUE(Find<QGroupBox>("GB_EPG")->isHidden());
     ASSERT_TRUE(PressOk());
     EXPECT_EQ(job.JobName, "EPG Update");

@@ -103,6 +103,26 @@ TEST_F(TfScriptEditorTest, OkWithoutChangesSavesNothing) {
     EXPECT_FALSE(FileExists(ScriptFolder() + "/Unchanged.vks"));
 }
 
+TEST_F(TfScriptEditorTest, OkCopiesAnUnchangedScriptLoadedFromElsewhereIntoTheScriptFolder) {
+    const std::string elsewhere = dir.File("Sat.vks");
+    test::WriteBytes(elsewhere, "press a\r\n");
+    editor.FormShow("Tuner.vks");
+    chosenPath = elsewhere;
+    Click("B_Load");
+    Click("B_OK");
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.FileName(), "Sat.vks");
+    EXPECT_EQ(test::ReadBytes(ScriptFolder() + "/Sat.vks"), "press a\r\n");
+
+    // Loaded from the script folder itself: nothing to copy, the file stays untouched.
+    test::WriteBytes(ScriptFolder() + "/Own.vks", "press b");
+    chosenPath = ScriptFolder() + "/Own.vks";
+    editor.FormShow("x.vks");
+    Click("B_Load");
+    Click("B_OK");
+    EXPECT_EQ(test::ReadBytes(chosenPath), "press b");
+}
+
 TEST_F(TfScriptEditorTest, CancelAsksOnlyWhileChangesAreUnsaved) {
     editor.FormShow("Tuner.vks");
     editor.show();
