@@ -29,10 +29,10 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       capture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
       power_(settings_, services_.power, services_.bootMenu, autostart_,
              [this]() -> const TDvrJobList& { return *jobs_; }) {
-    recorder_ =
-        std::make_unique<TDVR>(std::move(settingsPath),
-                               RecorderServices{services_.clock, services_.timer, capture_, power_,
-                                                wakeUp_, autostart_, bios_, &guides_, &settings_});
+    recorder_ = std::make_unique<TDVR>(
+        std::move(settingsPath),
+        RecorderServices{services_.clock, services_.timer, capture_, power_, wakeUp_, autostart_,
+                         bios_, &guides_, &settings_, services_.machineStart});
     jobs_ = &recorder_->JobList();
     // The check runs after every guide update, inside the update's end notification.
     autoRecording_ = std::make_unique<TAutoRecording>(*recorder_);

@@ -56,6 +56,7 @@ struct PlatformServices {
     /// The guide worker's own process, window and keyboard objects (not shared with the
     /// user-interface thread); none: guide sources that run outside programs are not made.
     const GuideProgramServices* guidePrograms = nullptr;
+    TDateTime machineStart = 0;  ///< when the machine last booted; 0: not known
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
