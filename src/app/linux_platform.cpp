@@ -107,10 +107,15 @@ LinuxPlatform::~LinuxPlatform() = default;
 
 PlatformServices LinuxPlatform::Services() {
     Parts& p = *parts_;
-    return {p.clock,      p.timer,         p.processes, p.windows,          p.keyboard,
-            p.mixer,      p.registry,      p.power,     p.bootMenu,         p.helper.cmosPorts,
-            p.wakeTasks,  p.systemInfo,    p.autostart, SystemMountPointOf, executablePath_,
-            p.dispatcher, &p.guidePrograms};
+    return {p.clock,          p.timer,
+            p.processes,      p.windows,
+            p.keyboard,       p.mixer,
+            p.registry,       p.power,
+            p.bootMenu,       p.helper.cmosPorts,
+            p.wakeTasks,      p.systemInfo,
+            p.autostart,      SystemMountPointOf,
+            executablePath_,  p.dispatcher,
+            &p.guidePrograms, platform::MachineStartMoment()};
 }
 
 bool LinuxPlatform::HasWindowDisplay() const {

@@ -31,8 +31,6 @@ namespace recolino {
 namespace {
 
 constexpr int kFatalStartError = 1;
-/// A later start whose message did not reach the running copy.
-constexpr int kHandOverFailed = 2;
 
 platform::UnixInstanceChannelOptions InstanceOptions() {
     platform::UnixInstanceChannelOptions options;
@@ -78,14 +76,9 @@ int RunNormal(int& argc, char** argv, StartupSession& session, SignalCatcher& ca
               const std::string& executablePath) {
     const platform::InstanceMessage message = InstanceMessageFor(session.Argv());
     platform::UnixInstanceChannel channel(InstanceOptions());
-    switch (ClaimSingleInstance(channel, message, session.Arguments())) {
-        case ClaimOutcome::HandedOver:
-            return 0;
-        case ClaimOutcome::Failed:
-            return kHandOverFailed;
-        case ClaimOutcome::RunningCopy:
-            break;
-    }
+    const ClaimOutcome outcome = ClaimSingleInstance(channel, message, session.Arguments());
+    if (outcome != ClaimOutcome::RunningCopy)
+        return LaterStartExitStatus(outcome);
     session.LogStartLine();
     LogUnknownSwitches(session.Arguments());
     return RunMainWindow(argc, argv, session, caughtSignals, channel, message, executablePath);

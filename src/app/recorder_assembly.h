@@ -60,6 +60,7 @@ struct PlatformServices {
     /// The guide worker's own process, window and keyboard objects (not shared with the
     /// user-interface thread); none: guide sources that run outside programs are not made.
     const GuideProgramServices* guidePrograms = nullptr;
+    TDateTime machineStart = 0;  ///< when the machine last booted; 0: not known
 };
 
 /// What the command kind of tuner and capture needs beyond the platform. Left empty, an X

@@ -150,27 +150,32 @@ SetupHooks RunningProgram::MakeSetupHooks() {
 }
 
 MainWindowCommands RunningProgram::MakeWindowCommands() {
-    return {
-        [this](std::string_view commandLine) { return commands_.ProcessCommandLine(commandLine); },
-        [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
-        [this](const std::vector<std::string>& script, const TDvrJob* job) {
-            const PlatformServices services = platform_.Services();
-            return SimulateKeyScript(script, job, services.keyboard, services.registry);
-        }};
+    return {[this](std::string_view commandLine) {
+                return commands_.ProcessCommandLine(commandLine).outcome ==
+                       platform::InstanceOutcome::CarriedOut;
+            },
+            [this] { return commands_.StartMinimized(); }, [this] { AcceptForwardedCommands(); },
+            [this](const std::vector<std::string>& script, const TDvrJob* job) {
+                const PlatformServices services = platform_.Services();
+                return SimulateKeyScript(script, job, services.keyboard, services.registry);
+            }};
 }
 
 void RunningProgram::AcceptForwardedCommands() {
     // A poke given to this start itself came before anything a later start sends.
     if (ownMessage_.kind == platform::InstanceMessageKind::DdePoke)
         commands_.TextDDEChange(ownMessage_.text);
-    receiver_.Accept([this](const platform::InstanceMessage& message) { RunForwarded(message); });
+    receiver_.Accept(
+        [this](const platform::InstanceMessage& message) { return RunForwarded(message); });
 }
 
-void RunningProgram::RunForwarded(const platform::InstanceMessage& message) {
-    heldMessages_.RunHolding([&] { commands_.ProcessInstanceMessage(message); });
+platform::InstanceAnswer RunningProgram::RunForwarded(const platform::InstanceMessage& message) {
+    platform::InstanceAnswer answer;
+    heldMessages_.RunHolding([&] { answer = commands_.ProcessInstanceMessage(message); });
     // The sender is answered when this returns; its messages come after that.
     if (heldMessages_.HasHeld())
         QTimer::singleShot(0, queuedWork_.get(), [this] { heldMessages_.ShowHeld(); });
+    return answer;
 }
 
 void RunningProgram::ConnectEnding() {

@@ -49,7 +49,7 @@ class RunningProgram {
     SetupHooks MakeSetupHooks();
     void AcceptForwardedCommands();
     /// A later start's message, carried out with its message boxes shown after the answer.
-    void RunForwarded(const platform::InstanceMessage& message);
+    platform::InstanceAnswer RunForwarded(const platform::InstanceMessage& message);
     void ConnectEnding();
     void CloseDown();
     void RemoveFilesLeftByACrash(StartupSession& session);

@@ -62,12 +62,16 @@ platform::InstanceMessage InstanceMessageFor(const std::vector<std::string>& arg
 ClaimOutcome ClaimSingleInstance(platform::InstanceChannel& channel,
                                  const platform::InstanceMessage& message,
                                  std::string_view arguments) {
-    switch (channel.ClaimOrForward(message)) {
+    platform::InstanceAnswer answer;
+    switch (channel.ClaimOrForward(message, &answer)) {
         case platform::InstanceRole::First:
             return ClaimOutcome::RunningCopy;
         case platform::InstanceRole::Forwarded:
             LogHandOver(arguments);
-            return ClaimOutcome::HandedOver;
+            if (!answer.text.empty())
+                PrintLine(answer.text);
+            return answer.outcome == platform::InstanceOutcome::Refused ? ClaimOutcome::Declined
+                                                                        : ClaimOutcome::HandedOver;
         case platform::InstanceRole::LockTimeout:
             // Nothing was sent: only a start without a message to hand over ends quietly.
             if (arguments.empty()) {
@@ -80,6 +84,19 @@ ClaimOutcome ClaimSingleInstance(platform::InstanceChannel& channel,
     }
     ReportFailedHandOver(arguments);
     return ClaimOutcome::Failed;
+}
+
+int LaterStartExitStatus(ClaimOutcome outcome) {
+    switch (outcome) {
+        case ClaimOutcome::Declined:
+            return 1;
+        case ClaimOutcome::Failed:
+            return 2;
+        case ClaimOutcome::RunningCopy:
+        case ClaimOutcome::HandedOver:
+            break;
+    }
+    return 0;
 }
 
 }  // namespace recolino

@@ -34,11 +34,22 @@ void ShowCommandError(std::string_view text, int seconds) {
     DvrError(text, seconds, true);
 }
 
-void ShowUnreadable(const std::string& what, std::string_view text) {
-    ShowCommandError(
+/// Shown in a self-closing error box, and the answer to a sender of the command.
+platform::InstanceAnswer Refuse(std::string text, int seconds) {
+    ShowCommandError(text, seconds);
+    return {platform::InstanceOutcome::Refused, std::move(text)};
+}
+
+platform::InstanceAnswer RefuseUnreadable(const std::string& what, std::string_view text) {
+    return Refuse(
         FormatText(TL("Command.Error.Unreadable", "Befehl ignoriert: %s \"%s\" ist nicht lesbar."),
                    {what, std::string(text)}),
         kRefusalSeconds);
+}
+
+platform::InstanceAnswer CarriedOut(std::string_view label, const TDvrJob& job) {
+    return {platform::InstanceOutcome::CarriedOut,
+            std::string(label) + " " + job.JobName + ", " + job.DisplayText()};
 }
 
 std::string FieldLabel(int field) {
@@ -78,61 +89,66 @@ bool WithinDeleteMatch(TDateTime a, TDateTime b) {
 
 CommandInterface::CommandInterface(CommandContext context) : context_(std::move(context)) {}
 
-bool CommandInterface::ProcessCommandLine(std::string_view commandLine) {
+platform::InstanceAnswer CommandInterface::ProcessCommandLine(std::string_view commandLine) {
     const std::string arguments =
         ArgumentText(commandLine.empty() ? context_.ownCommandLine : commandLine);
     std::string command;
     if (CommandAfter(arguments, "-add ", command))
-        AddCommand(command);
-    else if (CommandAfter(arguments, "-del ", command))
-        DeleteCommand(command);
-    else
-        EvaluateSwitches();
-    return true;
+        return AddCommand(command);
+    if (CommandAfter(arguments, "-del ", command))
+        return DeleteCommand(command);
+    EvaluateSwitches();
+    return {};
 }
 
-void CommandInterface::TextDDEChange(std::string_view pokeText) {
+platform::InstanceAnswer CommandInterface::TextDDEChange(std::string_view pokeText) {
     const PokeCommand poke = CommandFromPoke(pokeText);
-    if (!poke.badValue.empty()) {
-        ShowUnreadable(poke.badValue, poke.badText);
-        return;
-    }
-    ProcessCommandLine(poke.commandLine);
+    if (!poke.badValue.empty())
+        return RefuseUnreadable(poke.badValue, poke.badText);
+    return ProcessCommandLine(poke.commandLine);
 }
 
-void CommandInterface::ProcessInstanceMessage(const platform::InstanceMessage& message) {
+platform::InstanceAnswer CommandInterface::ProcessInstanceMessage(
+    const platform::InstanceMessage& message) {
     if (message.kind == platform::InstanceMessageKind::DdePoke)
-        TextDDEChange(message.text);
-    else
-        ProcessCommandLine(message.text);
+        return TextDDEChange(message.text);
+    return ProcessCommandLine(message.text);
 }
 
 bool CommandInterface::HasSwitch(std::string_view name) const {
     return recolino::HasSwitch(context_.ownCommandLine, name);
 }
 
-void CommandInterface::AddCommand(std::string_view command) {
+platform::InstanceAnswer CommandInterface::AddCommand(std::string_view command) {
     ReportFieldCount(command);
     TDateTime start = 0;
     TDateTime stop = 0;
-    if (!ReadMoment(command, 1, start) || !ReadMoment(command, 3, stop) ||
-        RefuseStopBeforeStart(start, stop))
-        return;
+    if (auto refusal = ReadMoment(command, 1, start))
+        return *refusal;
+    if (auto refusal = ReadMoment(command, 3, stop))
+        return *refusal;
+    if (auto refusal = RefuseStopBeforeStart(start, stop))
+        return *refusal;
     const RecorderSettings& settings = context_.settings;
     const std::string channelName = Trim(GetField(command, 5));
     const int found = context_.channels.FindChannel(channelName);
-    if (RefuseUnknownChannel(found, channelName))
-        return;
+    if (auto refusal = RefuseUnknownChannel(found, channelName))
+        return *refusal;
     stop += settings.StopLater * kOneMinute;
-    if (RefusePast(stop))
-        return;
+    if (auto refusal = RefusePast(stop))
+        return *refusal;
     const int channel = found == -1 ? 0 : found;
     start -= settings.StartEarlier * kOneMinute;
-    if (RefuseAdd(channel, start, stop))
-        return;
+    if (auto refusal = RefuseAdd(channel, start, stop))
+        return *refusal;
     TDvrJobList& jobs = context_.jobs;
-    if (jobs.AddJob(channel, jobs.DefaultFlags + "1", JobNameOf(command), stop, start) >= 0)
-        NotifyJobsChanged();
+    const int added =
+        jobs.AddJob(channel, jobs.DefaultFlags + "1", JobNameOf(command), stop, start);
+    if (added < 0)
+        return {platform::InstanceOutcome::Refused,
+                TL("Command.Answer.JobNotPlanned", "Job nicht geplant.")};
+    NotifyJobsChanged();
+    return CarriedOut(TL("Command.Answer.JobPlanned", "Job geplant:"), jobs.Job(added));
 }
 
 void CommandInterface::ReportFieldCount(std::string_view command) const {
@@ -144,67 +160,66 @@ void CommandInterface::ReportFieldCount(std::string_view command) const {
             kFieldCountErrorSeconds);
 }
 
-bool CommandInterface::RefuseUnknownChannel(int channel, const std::string& channelName) const {
+CommandInterface::Refusal CommandInterface::RefuseUnknownChannel(
+    int channel, const std::string& channelName) const {
     if (channel != -1 || !context_.settings.UseTunerSoftware)
-        return false;
-    ShowCommandError(FormatText(TL("F_Main.Msg.ChannelNotAssigned",
-                                   "Sender %s unbekannt - muss erst in lino definiert werden!"),
-                                {channelName}),
-                     kUnknownChannelSeconds);
-    return true;
+        return std::nullopt;
+    return Refuse(FormatText(TL("F_Main.Msg.ChannelNotAssigned",
+                                "Sender %s unbekannt - muss erst in lino definiert werden!"),
+                             {channelName}),
+                  kUnknownChannelSeconds);
 }
 
-bool CommandInterface::RefuseStopBeforeStart(TDateTime start, TDateTime stop) const {
+CommandInterface::Refusal CommandInterface::RefuseStopBeforeStart(TDateTime start,
+                                                                  TDateTime stop) const {
     if (WholeSecondsOf(start) < WholeSecondsOf(stop))
-        return false;
-    ShowCommandError(TL("F_EditJob.Msg.EndBeforeStart", "Endzeit liegt VOR Startzeit!"),
-                     kRefusalSeconds);
-    return true;
+        return std::nullopt;
+    return Refuse(TL("F_EditJob.Msg.EndBeforeStart", "Endzeit liegt VOR Startzeit!"),
+                  kRefusalSeconds);
 }
 
-bool CommandInterface::RefusePast(TDateTime stop) const {
+CommandInterface::Refusal CommandInterface::RefusePast(TDateTime stop) const {
     if (context_.clock.Now() < stop)
-        return false;
-    ShowCommandError(TL("F_EditJob.Error.RecordInThePast", "Aufnahme liegt in der Vergangenheit !"),
-                     kRefusalSeconds);
-    return true;
+        return std::nullopt;
+    return Refuse(TL("F_EditJob.Error.RecordInThePast", "Aufnahme liegt in der Vergangenheit !"),
+                  kRefusalSeconds);
 }
 
-bool CommandInterface::RefuseAdd(int channel, TDateTime start, TDateTime stop) const {
+CommandInterface::Refusal CommandInterface::RefuseAdd(int channel, TDateTime start,
+                                                      TDateTime stop) const {
     const TDvrJobList& jobs = context_.jobs;
-    if (const TDvrJob* other = jobs.FindCollision(channel, start, stop, nullptr, true)) {
-        ShowCommandError(TL("F_EditJob.Msg.CollisionWith", "Aufnahme kollidiert mit:") + " " +
-                             other->JobName + "\r\n" + other->DisplayText(),
-                         kRefusalSeconds);
-        return true;
-    }
-    if (jobs.JobExists(channel, start, stop)) {
-        ShowCommandError(TL("DVR.Error.JobAlreadyExists", "Job wurde existiert bereits !"),
-                         kRefusalSeconds);
-        return true;
-    }
-    return false;
+    if (const TDvrJob* other = jobs.FindCollision(channel, start, stop, nullptr, true))
+        return Refuse(TL("F_EditJob.Msg.CollisionWith", "Aufnahme kollidiert mit:") + " " +
+                          other->JobName + "\r\n" + other->DisplayText(),
+                      kRefusalSeconds);
+    if (jobs.JobExists(channel, start, stop))
+        return Refuse(TL("DVR.Error.JobAlreadyExists", "Job wurde existiert bereits !"),
+                      kRefusalSeconds);
+    return std::nullopt;
 }
 
-void CommandInterface::DeleteCommand(std::string_view command) {
+platform::InstanceAnswer CommandInterface::DeleteCommand(std::string_view command) {
     TDateTime start = 0;
-    if (!ReadMoment(command, 1, start))
-        return;
+    if (auto refusal = ReadMoment(command, 1, start))
+        return *refusal;
     start -= context_.settings.StartEarlier * kOneMinute;
     TDvrJobList& jobs = context_.jobs;
     for (int i = 0; i < jobs.Count(); ++i) {
         if (WithinDeleteMatch(jobs.Job(i).StartTime(), start)) {
-            if (i == 0 && context_.headInUse && context_.headInUse()) {
-                ShowCommandError(TL("Command.Error.RunningJobNotDeleted",
-                                    "Der laufende Job kann nicht gelöscht werden."),
-                                 kRefusalSeconds);
-                return;
-            }
+            if (i == 0 && context_.headInUse && context_.headInUse())
+                return Refuse(TL("Command.Error.RunningJobNotDeleted",
+                                 "Der laufende Job kann nicht gelöscht werden."),
+                              kRefusalSeconds);
+            const platform::InstanceAnswer answer =
+                CarriedOut(TL("Command.Answer.JobDeleted", "Job gelöscht:"), jobs.Job(i));
             jobs.Delete(i);
             NotifyJobsChanged();
-            return;
+            return answer;
         }
     }
+    // Nothing matched: nothing happens, as ever, but the sender learns it.
+    return {platform::InstanceOutcome::Refused,
+            TL("Command.Answer.NoJobAtStart", "Kein Job beginnt zu dieser Zeit.")};
 }
 
 void CommandInterface::EvaluateSwitches() {
@@ -224,22 +239,18 @@ void CommandInterface::EvaluateSwitches() {
     }
 }
 
-bool CommandInterface::ReadMoment(std::string_view command, int dateField,
-                                  TDateTime& moment) const {
+CommandInterface::Refusal CommandInterface::ReadMoment(std::string_view command, int dateField,
+                                                       TDateTime& moment) const {
     const std::string dateText = GetField(command, dateField);
     const std::string timeText = GetField(command, dateField + 1);
     TDateTime date = 0;
     TDateTime time = 0;
-    if (!TryParseDate(dateText, date)) {
-        ShowUnreadable(FieldLabel(dateField), dateText);
-        return false;
-    }
-    if (!TryParseTime(timeText, time)) {
-        ShowUnreadable(FieldLabel(dateField + 1), timeText);
-        return false;
-    }
+    if (!TryParseDate(dateText, date))
+        return RefuseUnreadable(FieldLabel(dateField), dateText);
+    if (!TryParseTime(timeText, time))
+        return RefuseUnreadable(FieldLabel(dateField + 1), timeText);
     moment = date + time;
-    return true;
+    return std::nullopt;
 }
 
 void CommandInterface::NotifyJobsChanged() const {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/instance_channel.h"
 #include "shell/date_time.h"
 
 namespace recolino {
 
 namespace platform {
 class Clock;
-struct InstanceMessage;
 }  // namespace platform
 
 class ChannelTable;
@@ -39,18 +40,19 @@ struct CommandContext {
 ///   -add startDate;startTime;stopDate;stopTime;channel;name   plans a once-job
 ///   -del startDate;startTime[;...]                             deletes the job starting then
 ///   -restart, -restart_SecOS, -reactivation, -RemoveIodriver, -minimize (own command line only)
-/// Errors are shown in self-closing error boxes and change nothing.
+/// Errors are shown in self-closing error boxes and change nothing. Each run gives what it did,
+/// in words, as the answer to a later start that sent the command.
 class CommandInterface {
   public:
     explicit CommandInterface(CommandContext context);
 
     /// Runs one command line (program path first); an empty text runs the own command line.
-    /// Always true: the sender of a forwarded line is answered 1 whatever happened.
-    bool ProcessCommandLine(std::string_view commandLine);
+    /// Refused: a -add or -del that changed nothing, with the reason.
+    platform::InstanceAnswer ProcessCommandLine(std::string_view commandLine);
     /// A poke of "Beginn", "Dauer", "Sender" and "Sendung" lines runs as "-add".
-    void TextDDEChange(std::string_view pokeText);
+    platform::InstanceAnswer TextDDEChange(std::string_view pokeText);
     /// A message of a later start, by its kind.
-    void ProcessInstanceMessage(const platform::InstanceMessage& message);
+    platform::InstanceAnswer ProcessInstanceMessage(const platform::InstanceMessage& message);
 
     /// The switch is a word of the own command line (ignoring case).
     bool HasSwitch(std::string_view name) const;
@@ -58,19 +60,21 @@ class CommandInterface {
     bool StartMinimized() const { return startMinimized_; }
 
   private:
-    void AddCommand(std::string_view command);
-    void DeleteCommand(std::string_view command);
+    /// Set when the command must not go on: shown already, and the sender's answer.
+    using Refusal = std::optional<platform::InstanceAnswer>;
+
+    platform::InstanceAnswer AddCommand(std::string_view command);
+    platform::InstanceAnswer DeleteCommand(std::string_view command);
     void EvaluateSwitches();
-    /// Date field n and time field n + 1 of the command; shows an error naming the field that
-    /// cannot be read and gives false then.
-    bool ReadMoment(std::string_view command, int dateField, TDateTime& moment) const;
+    /// Date field n and time field n + 1 of the command; refused naming the field that cannot
+    /// be read.
+    Refusal ReadMoment(std::string_view command, int dateField, TDateTime& moment) const;
     void ReportFieldCount(std::string_view command) const;
-    /// Each shows its error and gives true when the job must not be added.
-    bool RefuseUnknownChannel(int channel, const std::string& channelName) const;
-    bool RefuseStopBeforeStart(TDateTime start, TDateTime stop) const;
-    bool RefusePast(TDateTime stop) const;
+    Refusal RefuseUnknownChannel(int channel, const std::string& channelName) const;
+    Refusal RefuseStopBeforeStart(TDateTime start, TDateTime stop) const;
+    Refusal RefusePast(TDateTime stop) const;
     /// A collision with another job, or the same job planned already.
-    bool RefuseAdd(int channel, TDateTime start, TDateTime stop) const;
+    Refusal RefuseAdd(int channel, TDateTime start, TDateTime stop) const;
     void NotifyJobsChanged() const;
 
     CommandContext context_;

@@ -24,6 +24,9 @@ constexpr int kTickMilliseconds = 1000;
 constexpr int kChannelSwitchSettleMilliseconds = 800;
 /// A power action runs only when the next job starts later than this after a run.
 constexpr TDateTime kPowerActionGap = 600 * kOneSecond;
+/// Ticks further apart than this mean the machine slept between them; outside programs and
+/// count-downs hold a tick up far less.
+constexpr TDateTime kAsleepGap = 120 * kOneSecond;
 
 std::string JobFilePathBeside(const std::string& settingsPath) {
     return ResolvePath("joblist.lst", ExtractFileDir(settingsPath));
@@ -115,27 +118,36 @@ bool TDVR::IsDeletedFilterJob(int channel, TDateTime start) const {
 // ---- the tick -------------------------------------------------------------------------------
 
 void TDVR::Tick() {
-    TickJobs();
+    const TDateTime now = Now();
+    NoteTickGap(now);
+    TickJobs(now);
     // Errors of this tick, or logged since the last one, reach the error log file at once.
     SaveProgramLogErrors();
 }
 
-void TDVR::TickJobs() {
+void TDVR::NoteTickGap(TDateTime now) {
+    if (lastTick_ != 0 && now - lastTick_ > kAsleepGap) {
+        asleepFrom_ = lastTick_;
+        asleepUntil_ = now;
+    }
+    lastTick_ = now;
+}
+
+void TDVR::TickJobs(TDateTime now) {
     if (state_ == DVR_ST_Busy || jobs_->Count() == 0)
         return;
-    if (state_ == DVR_ST_Idle && HeadWaits())
+    if (state_ == DVR_ST_Idle && HeadWaits(now))
         return;  // most ticks: nothing is due before the head's start
     TickDecision decision;
     RunTickSteps(decision);
     FinishTick(decision);
 }
 
-bool TDVR::HeadWaits() const {
-    // The same questions, in the same order, as the steps below ask them; the clock once.
+bool TDVR::HeadWaits(TDateTime now) const {
+    // The same questions, in the same order, as the steps below ask them.
     const TDvrJob& head = jobs_->Job(0);
     if (head.HasFlag('d'))
         return false;
-    const TDateTime now = Now();
     return now < head.StopTime && now < head.StartTime();
 }
 
@@ -249,9 +261,10 @@ void TDVR::TickMissedJobs(TickDecision& decision) {
             if (job.HasFlag('u')) {
                 LogError(TL("Dvr.Error.EpgUpdateNotExecuted", "EPG Update wurde nicht ausgeführt"));
             } else {
-                LogError(
+                LogError(WithMissedJobCause(
                     FormatText(TL("Dvr.Error.JobNotExecuted", "Job wurde nicht ausgeführt: %s"),
-                               {job.DisplayText()}));
+                               {job.DisplayText()}),
+                    MissedFacts(job)));
             }
         }
         RescheduleJob(job, false);
@@ -262,6 +275,14 @@ void TDVR::TickMissedJobs(TickDecision& decision) {
     decision.changed = true;
     SetUpNextWakeUp();
     SetState(DVR_ST_Idle);
+}
+
+MissedJobFacts TDVR::MissedFacts(const TDvrJob& job) const {
+    MissedJobFacts facts;
+    facts.machineOffAtStart =
+        MachineOffAt(job.StartTime(), services_.machineStart, asleepFrom_, asleepUntil_);
+    facts.wakeUpSet = job.HasFlag('c') || job.HasFlag('r');
+    return facts;
 }
 
 void TDVR::TickDueJob(TickDecision& decision) {
@@ -349,8 +370,7 @@ void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
     capture.ReadCaptureSettings();
     capture.ReadSpinDownTimeout();
     capture.HddWakeUp();
-    if (Settings.UseTunerSoftware)
-        capture.ChangeChannel(&Head());
+    const bool tunerFailed = Settings.UseTunerSoftware && !capture.ChangeChannel(&Head());
     services_.clock.Wait(kChannelSwitchSettleMilliseconds);
     if (!HeadUnchanged(due)) {
         SetState(DVR_ST_Idle);
@@ -365,9 +385,13 @@ void TDVR::StartRecording(TickDecision& decision, const HeadSnapshot& due) {
     startingHead_ = false;
     if (!started) {
         // A repeating job whose capture could not start is lost: name it in the log.
-        LogError(FormatText(TL("DVR.Error.JobDroppedAfterFailedStart",
-                               "Job wurde nach gescheitertem Aufnahmestart gelöscht: %s"),
-                            {Head().DisplayText()}));
+        MissedJobFacts facts;
+        facts.failedStart = tunerFailed ? FailedStart::TunerProgram : FailedStart::CaptureProgram;
+        LogError(WithMissedJobCause(FormatText(TL("DVR.Error.JobDroppedAfterFailedStart",
+                                                  "Job wurde nach gescheitertem Aufnahmestart "
+                                                  "gelöscht: %s"),
+                                               {Head().DisplayText()}),
+                                    facts));
         DeleteHead();
         decision.changed = true;
         SetState(DVR_ST_Idle);

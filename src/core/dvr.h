@@ -10,6 +10,7 @@
 #include "core/dvr_filter.h"
 #include "core/dvr_states.h"
 #include "core/job_list_owner.h"
+#include "core/missed_job_cause.h"
 #include "core/recorder_settings.h"
 #include "core/recorder_settings_file.h"
 #include "core/recorder_steps.h"
@@ -41,6 +42,9 @@ struct RecorderServices {
     /// The settings the recorder reads and writes, shared with the step objects made before
     /// it; none: the recorder keeps its own.
     RecorderSettings* settings = nullptr;
+    /// When the machine last started; 0: not known. A job due before it was missed because
+    /// the machine was off.
+    TDateTime machineStart = 0;
 };
 
 /// The recorder: owns the job list, the channel table, the filters and the settings, and runs
@@ -122,9 +126,13 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
         int channel = 0;
     };
 
-    void TickJobs();
+    void TickJobs(TDateTime now);
     /// Idle, and the head is neither done nor due nor over.
-    bool HeadWaits() const;
+    bool HeadWaits(TDateTime now) const;
+    /// Ticks far apart: the machine slept in between (or the program was held up).
+    void NoteTickGap(TDateTime now);
+    /// Why a job that should have started at start did not, as far as the recorder knows.
+    MissedJobFacts MissedFacts(const TDvrJob& job) const;
     void RunTickSteps(TickDecision& decision);
     void TickRecording();
     void TickGuideUpdate();
@@ -161,6 +169,9 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::string settingsPath_;
     RecorderServices services_;
     int state_ = DVR_ST_Busy;
+    TDateTime lastTick_ = 0;
+    TDateTime asleepFrom_ = 0;  ///< the last gap between ticks, when there was one
+    TDateTime asleepUntil_ = 0;
     bool startingHead_ = false;  ///< between a confirmed start and StartRec's end
     bool settingsRead_ = false;  ///< the task and autostart checks wait for the settings
     std::unique_ptr<TDvrJobList> jobs_;

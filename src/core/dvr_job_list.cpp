@@ -149,8 +149,10 @@ int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view na
 
 // --- Collisions ---------------------------------------------------------------------------
 
-TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
-                                    const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+template <typename Visit>
+void TDvrJobList::VisitCollisions(int channel, TDateTime start, TDateTime stop,
+                                  const TDvrJob* exclude, bool ignoreUpdateJobs,
+                                  Visit visit) const {
     const Span span{WholeSecondsOf(start), WholeSecondsOf(stop)};
     for (int i = FirstPossibleCollision(span.start); i < Count(); ++i) {
         TDvrJob& other = Job(i);
@@ -158,11 +160,32 @@ TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop
         if (WholeSecondsOf(other.StartTime()) >= span.stop + kMarginSeconds) {
             break;
         }
-        if (&other != exclude && CollidesWith(other, channel, span, ignoreUpdateJobs)) {
-            return &other;
+        if (&other != exclude && CollidesWith(other, channel, span, ignoreUpdateJobs) &&
+            !visit(other)) {
+            return;
         }
     }
-    return nullptr;
+}
+
+TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
+                                    const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+    TDvrJob* found = nullptr;
+    VisitCollisions(channel, start, stop, exclude, ignoreUpdateJobs, [&found](TDvrJob& other) {
+        found = &other;
+        return false;
+    });
+    return found;
+}
+
+std::vector<TDvrJob*> TDvrJobList::FindCollisions(int channel, TDateTime start, TDateTime stop,
+                                                  const TDvrJob* exclude,
+                                                  bool ignoreUpdateJobs) const {
+    std::vector<TDvrJob*> found;
+    VisitCollisions(channel, start, stop, exclude, ignoreUpdateJobs, [&found](TDvrJob& other) {
+        found.push_back(&other);
+        return true;
+    });
+    return found;
 }
 
 int TDvrJobList::FirstPossibleCollision(std::int64_t spanStart) const {

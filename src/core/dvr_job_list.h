@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/dvr_job.h"
 #include "shell/date_time.h"
@@ -46,6 +47,9 @@ class TDvrJobList : public TObjectShelf {
     /// job. ignoreUpdateJobs leaves guide updates out.
     TDvrJob* FindCollision(int channel, TDateTime start, TDateTime stop, const TDvrJob* exclude,
                            bool ignoreUpdateJobs) const;
+    /// Every such job, in list order.
+    std::vector<TDvrJob*> FindCollisions(int channel, TDateTime start, TDateTime stop,
+                                         const TDvrJob* exclude, bool ignoreUpdateJobs) const;
     /// False when the job collides with a recording job; otherwise moves every colliding
     /// guide-update job to start a minute after the job (or after whatever it then meets).
     bool ResolveCollisions(const TDvrJob& job);
@@ -135,6 +139,10 @@ class TDvrJobList : public TObjectShelf {
     /// Where the search for jobs colliding with a span starting then may begin: every job in
     /// front of it ends more than the margin before. 0 while the order is not assured.
     int FirstPossibleCollision(std::int64_t spanStart) const;
+    /// Hands each colliding job, in list order, to visit until it answers false.
+    template <typename Visit>
+    void VisitCollisions(int channel, TDateTime start, TDateTime stop, const TDvrJob* exclude,
+                         bool ignoreUpdateJobs, Visit visit) const;
     /// The longest job in whole seconds (0 at least), worked out again after a change of
     /// times that may have made it longer.
     std::int64_t LongestJobSeconds() const;

@@ -3,6 +3,7 @@
 #include "core/dvr.h"
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
+#include "epg/auto_recording_decision.h"
 #include "epg/epg.h"
 #include "epg/telecast.h"
 #include "shell/dvr_log.h"
@@ -117,28 +118,32 @@ bool TAutoRecording::FetchBroadcasts(TEPG& guide, TDvrFilter& filter, int number
 
 void TAutoRecording::PlanBroadcasts(const TTelecastList& list, int number,
                                     std::vector<std::string>& unknownChannels) {
-    for (int i = 0; i < list.Count(); ++i) {
-        const TTelecast& telecast = list.Telecast(i);
-        const int channel = dvr_.Channels.FindChannel(telecast.ChannelName);
-        if (channel == -1)
-            unknownChannels.push_back(telecast.ChannelName);
-        else
-            PlanBroadcast(telecast, channel, number);
-    }
+    for (int i = 0; i < list.Count(); ++i)
+        PlanBroadcast(list.Telecast(i), number, unknownChannels);
 }
 
-void TAutoRecording::PlanBroadcast(const TTelecast& telecast, int channel, int number) {
-    const TDateTime start = telecast.StartsAt - dvr_.Settings.StartEarlier * kOneMinute;
-    const TDateTime stop = telecast.EndsAt + dvr_.Settings.StopLater * kOneMinute;
+void TAutoRecording::PlanBroadcast(const TTelecast& telecast, int number,
+                                   std::vector<std::string>& unknownChannels) {
+    const HitDecision decision = DecideHit(dvr_, telecast);
     TDvrJobList& jobs = dvr_.JobList();
-    if (jobs.JobExists(channel, start, stop) || dvr_.IsDeletedFilterJob(channel, start))
-        return;
-    if (const TDvrJob* other = jobs.FindCollision(channel, start, stop, nullptr, true)) {
-        LogError("Autorec: " + TL("F_EditJob.Error.CollisionWith", "Aufnahme kollidiert mit:") +
-                 " " + other->JobName + " (" + other->DisplayText() + ")");
-        return;
+    switch (decision.outcome) {
+        case HitOutcome::BecomesJob:
+            jobs.AddJob(decision.channel, FilterJobFlags(jobs.DefaultFlags, number), telecast.Title,
+                        decision.stop, decision.start);
+            break;
+        case HitOutcome::ChannelWithoutNumber:
+            unknownChannels.push_back(telecast.ChannelName);
+            break;
+        case HitOutcome::CollidesWith:
+            LogError("Autorec: " + TL("F_EditJob.Error.CollisionWith", "Aufnahme kollidiert mit:") +
+                     " " + decision.collidingJob->JobName + " (" +
+                     decision.collidingJob->DisplayText() + ")");
+            break;
+        case HitOutcome::AlreadyPlanned:
+        case HitOutcome::RepeatOf:
+        case HitOutcome::DeletedByUser:
+            break;
     }
-    jobs.AddJob(channel, FilterJobFlags(jobs.DefaultFlags, number), telecast.Title, stop, start);
 }
 
 }  // namespace recolino

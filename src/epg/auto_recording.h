@@ -35,7 +35,8 @@ class TAutoRecording : public AutoRecordingSteps {
     /// Plans the broadcasts; the names of channels without a number are collected.
     void PlanBroadcasts(const TTelecastList& list, int number,
                         std::vector<std::string>& unknownChannels);
-    void PlanBroadcast(const TTelecast& telecast, int channel, int number);
+    void PlanBroadcast(const TTelecast& telecast, int number,
+                       std::vector<std::string>& unknownChannels);
 
     TDVR& dvr_;
 };

@@ -78,27 +78,32 @@ void TTelecastList::FillStrings(std::vector<std::string>& lines) const {
         lines.push_back(Telecast(i).GetListText());
 }
 
-void TTelecastList::RemoveRepeats() {
+std::vector<int> TTelecastList::RepeatedBroadcasts() const {
     // Only broadcasts of the same title and channel repeat each other, so each such group is
     // compared pair by pair on its own, in list order: the same result as comparing every pair
     // of the list, without the square of a list of thousands.
     std::map<std::pair<std::string_view, std::string_view>, std::vector<int>> groups;
     for (int i = 0; i < Count(); ++i)
         groups[{Telecast(i).Title, Telecast(i).ChannelName}].push_back(i);
-    std::vector<bool> repeat(static_cast<std::size_t>(Count()), false);
+    std::vector<int> original(static_cast<std::size_t>(Count()), -1);
     for (const auto& [key, members] : groups) {
         for (auto first = members.begin(); first != members.end(); ++first) {
-            if (repeat[static_cast<std::size_t>(*first)])
+            if (original[static_cast<std::size_t>(*first)] >= 0)
                 continue;
             for (auto later = first + 1; later != members.end(); ++later) {
-                if (!repeat[static_cast<std::size_t>(*later)] &&
+                if (original[static_cast<std::size_t>(*later)] < 0 &&
                     IsRepeatOf(Telecast(*later), Telecast(*first)))
-                    repeat[static_cast<std::size_t>(*later)] = true;
+                    original[static_cast<std::size_t>(*later)] = *first;
             }
         }
     }
+    return original;
+}
+
+void TTelecastList::RemoveRepeats() {
+    const std::vector<int> original = RepeatedBroadcasts();
     for (int i = Count() - 1; i >= 0; --i) {
-        if (repeat[static_cast<std::size_t>(i)])
+        if (original[static_cast<std::size_t>(i)] >= 0)
             Delete(i);
     }
 }

@@ -48,6 +48,9 @@ class TTelecastList : public TObjectShelf {
     void FillStrings(std::vector<std::string>& lines) const;
     /// Drops the repeats of earlier broadcasts from a list in start order (IsRepeatOf).
     void RemoveRepeats();
+    /// For each broadcast, the index of the earlier one it repeats, or -1: what
+    /// RemoveRepeats drops.
+    std::vector<int> RepeatedBroadcasts() const;
 };
 
 }  // namespace recolino

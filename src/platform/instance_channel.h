@@ -20,10 +20,26 @@ struct InstanceMessage {
     bool operator==(const InstanceMessage&) const = default;
 };
 
+/// What the running copy did with a message. The numbers go over the wire: a sender of an
+/// older kind takes any positive answer as handed over.
+enum class InstanceOutcome : int {
+    CarriedOut = 1,
+    Refused = 2,  ///< taken in, but the command was refused (its text says why)
+};
+
+/// The running copy's answer to a message: the outcome and what it did, in words (may be empty).
+struct InstanceAnswer {
+    InstanceOutcome outcome = InstanceOutcome::CarriedOut;
+    std::string text;
+
+    bool operator==(const InstanceAnswer&) const = default;
+};
+
 /// The outcome of ClaimOrForward.
 enum class InstanceRole {
-    First,        ///< no copy was running; this one now receives the messages of later starts
-    Forwarded,    ///< the running copy carried the message out (answer > 0); this process ends
+    First,  ///< no copy was running; this one now receives the messages of later starts
+    /// The running copy took the message in and answered (answer > 0); this process ends
+    Forwarded,
     LockTimeout,  ///< the start lock stayed taken too long; nothing was sent; this process ends
     /// A copy runs but refused the message, did not answer in time or cannot be reached: the
     /// message may be lost; this process reports it and ends (never a second running copy).
@@ -38,13 +54,16 @@ enum class InstanceRole {
 /// installed wait in a queue; SetHandler delivers them.
 class InstanceChannel {
   public:
-    using Handler = std::function<void(const InstanceMessage&)>;
+    /// Carries a message out; the sender gets the answer.
+    using Handler = std::function<InstanceAnswer(const InstanceMessage&)>;
 
     virtual ~InstanceChannel() = default;
 
-    /// Becomes the running copy, or sends message to the copy that already runs.
+    /// Becomes the running copy, or sends message to the copy that already runs; when that
+    /// answers (Forwarded) and answer is given, it receives the running copy's answer.
     /// Throws std::runtime_error when the channel cannot be set up (a fatal start error).
-    virtual InstanceRole ClaimOrForward(const InstanceMessage& message) = 0;
+    virtual InstanceRole ClaimOrForward(const InstanceMessage& message,
+                                        InstanceAnswer* answer = nullptr) = 0;
 
     /// Runs work while no copy runs and none can start meanwhile (the uninstall clean-up);
     /// false, and work does not run, when a copy runs or the start lock stays taken.
@@ -67,7 +86,8 @@ class InstanceChannel {
     virtual void KeepReachable() {}
 };
 
-/// Hands queued messages to the handler, oldest first, while one is installed. The handler is
+/// Hands queued messages to the handler, oldest first, while one is installed; the answers go
+/// nowhere (the senders were answered when they sent). The handler is
 /// read anew for each message and called through a copy: it may install another one while it
 /// runs.
 inline void DeliverQueued(std::deque<InstanceMessage>& queue,
@@ -76,7 +96,7 @@ inline void DeliverQueued(std::deque<InstanceMessage>& queue,
         const InstanceMessage message = std::move(queue.front());
         queue.pop_front();
         const InstanceChannel::Handler current = handler;
-        current(message);
+        [[maybe_unused]] const InstanceAnswer answer = current(message);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/edit_job_checks.h"
 
 #include <string>
+#include <vector>
 
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
@@ -53,16 +54,31 @@ bool TimesAreUsable(const JobCheckInput& input) {
     return true;
 }
 
-/// Check 4: guide-update jobs are left out; they make way when the job is added.
-bool IsFreeOfCollisions(const JobCheckInput& input) {
-    const TDvrJob* other =
-        input.jobs.FindCollision(input.channel, input.start, input.stop, input.editedJob, true);
-    if (other == nullptr) {
-        return true;
+/// Check 4: guide-update jobs are left out; they make way when the job is added. Every job in
+/// the way is named with its channel and times (margins included); the user may open the
+/// first instead.
+std::optional<JobCheckResult> RefusedForCollision(const JobCheckInput& input) {
+    const std::vector<TDvrJob*> others =
+        input.jobs.FindCollisions(input.channel, input.start, input.stop, input.editedJob, true);
+    if (others.empty()) {
+        return std::nullopt;
     }
-    ShowError(TL("F_EditJob.Msg.CollisionWith", "Aufnahme kollidiert mit:") + " " + other->JobName +
-              "\r\n" + other->DisplayText());
-    return false;
+    std::string text = TL("F_EditJob.Msg.CollisionWith", "Aufnahme kollidiert mit:");
+    for (const TDvrJob* other : others) {
+        text +=
+            (others.size() == 1 ? " " : "\r\n- ") + other->JobName + "\r\n" + other->DisplayText();
+    }
+    text += "\r\n\r\n" + FormatText(TL("F_EditJob.Msg.OpenCollidingJob",
+                                       "Den kollidierenden Job \"%s\" öffnen?"),
+                                    {others.front()->JobName});
+    const bool open =
+        ShowDvrDialog(text, DialogKind::Confirmation, platform::mbYes | platform::mbNo,
+                      platform::mbNo, -1, false) == platform::mrYes;
+    JobCheckResult refused;
+    if (open) {
+        refused.jobToOpen = others.front();
+    }
+    return refused;
 }
 
 /// Checks 5 and 6: unusual but possible, so the user decides.
@@ -104,7 +120,13 @@ JobCheckResult BroadcastCovered(const JobCheckInput& input) {
 }  // namespace
 
 JobCheckResult CheckJob(const JobCheckInput& input) {
-    if (!TimesAreUsable(input) || !IsFreeOfCollisions(input) || !UnusualTimesConfirmed(input)) {
+    if (!TimesAreUsable(input)) {
+        return {};
+    }
+    if (std::optional<JobCheckResult> refused = RefusedForCollision(input)) {
+        return *refused;
+    }
+    if (!UnusualTimesConfirmed(input)) {
         return {};
     }
     return BroadcastCovered(input);

@@ -26,11 +26,14 @@ struct JobCheckResult {
     bool accepted = false;
     /// The user chose to record the whole broadcast: the editor's new stop.
     std::optional<TDateTime> correctedStop;
+    /// Refused for a collision, and the user chose to open this colliding job instead.
+    const TDvrJob* jobToOpen = nullptr;
 };
 
 /// The seven checks before a job is taken, in order: blocking errors for a stop before the
 /// start, a stop in the past, less than 10 seconds and a collision; questions for more than
-/// 4 hours, a start more than 7 days ahead, and a chosen broadcast that would be cut off.
+/// 4 hours, a start more than 7 days ahead, and a chosen broadcast that would be cut off. A
+/// collision names every job in the way and offers to open the first.
 /// Errors and questions go through the message dialogs and wait for the user.
 JobCheckResult CheckJob(const JobCheckInput& input);
 

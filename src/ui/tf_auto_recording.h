@@ -12,7 +12,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
@@ -108,7 +107,7 @@ class TF_AutoRecording : public QDialog {
     QPlainTextEdit* mQueryHead_ = nullptr;
     QPlainTextEdit* mQueryBody_ = nullptr;
     QLabel* lQueryTail_ = nullptr;
-    QListWidget* lbTelecasts_ = nullptr;
+    QTreeWidget* lbTelecasts_ = nullptr;  ///< hits, and what the check would do with each
     QPlainTextEdit* mDescription_ = nullptr;
     QCheckBox* chkIgnoreRepeats_ = nullptr;
     QPushButton* bTest_ = nullptr;

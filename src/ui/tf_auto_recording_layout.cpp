@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -126,8 +125,10 @@ QGroupBox* TF_AutoRecording::CreateSqlGroup() {
 
 QWidget* TF_AutoRecording::CreateHitArea() {
     auto* area = new QWidget(this);
-    lbTelecasts_ = Named(new QListWidget(area), QStringLiteral("LB_Telecasts"));
+    lbTelecasts_ = Named(new QTreeWidget(area), QStringLiteral("LB_Telecasts"));
     SkipTranslation(*lbTelecasts_);
+    lbTelecasts_->setRootIsDecorated(false);
+    lbTelecasts_->setHeaderLabels({QStringLiteral("Sendung"), QStringLiteral("Ergebnis")});
     mDescription_ = NewMemo("M_Description", true, area);
     mDescription_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto* grid = new QGridLayout(area);
@@ -186,7 +187,7 @@ void TF_AutoRecording::ConnectControls() {
         connect(cbSearchType_[static_cast<std::size_t>(row)], &QComboBox::activated, this,
                 &TF_AutoRecording::FilterChange);
     connect(mQueryBody_, &QPlainTextEdit::textChanged, this, &TF_AutoRecording::M_QueryBodyChange);
-    connect(lbTelecasts_, &QListWidget::currentRowChanged, this,
+    connect(lbTelecasts_, &QTreeWidget::currentItemChanged, this,
             &TF_AutoRecording::LB_TelecastsClick);
 }
 

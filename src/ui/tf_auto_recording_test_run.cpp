@@ -1,11 +1,11 @@
 // Trying a filter against the guide in the auto-recording dialog.
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/dvr.h"
+#include "epg/auto_recording_decision.h"
 #include "epg/db_error.h"
 #include "epg/epg.h"
 #include "shell/dvr_dialog.h"
@@ -68,15 +68,10 @@ void TF_AutoRecording::B_TestClick() {
 }
 
 void TF_AutoRecording::FetchHits(const TDvrFilter& filter) {
-    const bool ignoreRepeats = chkIgnoreRepeats_->isChecked();
     testing_ = true;
     try {
         // A large guide takes a moment: the dialog keeps painting meanwhile.
-        RunWhileUiWaits([&] {
-            guide_.GetTCLByFilter(testList_, filter);
-            if (ignoreRepeats)
-                testList_.RemoveRepeats();
-        });
+        RunWhileUiWaits([&] { guide_.GetTCLByFilter(testList_, filter); });
     } catch (...) {
         testing_ = false;
         throw;
@@ -104,15 +99,20 @@ void TF_AutoRecording::ReportSqlError(const DbError& error) {
 }
 
 void TF_AutoRecording::ShowHits() {
+    // A dry run of the check on the jobs as they are: repeats are kept to say whose they are.
+    const std::vector<HitDecision> decisions =
+        DecideHits(dvr_, testList_, chkIgnoreRepeats_->isChecked());
     for (int i = 0; i < testList_.Count(); ++i)
-        lbTelecasts_->addItem(QString::fromStdString(HitLine(testList_.Telecast(i))));
+        lbTelecasts_->addTopLevelItem(new QTreeWidgetItem(
+            {QString::fromStdString(HitLine(testList_.Telecast(i))),
+             QString::fromStdString(HitDecisionText(decisions[static_cast<std::size_t>(i)]))}));
     if (testList_.Count() == 0)
-        lbTelecasts_->addItem(
-            QString::fromStdString(TL("F_AutoRecording.Txt.NotHits", "Keine Treffer")));
+        lbTelecasts_->addTopLevelItem(new QTreeWidgetItem(
+            {QString::fromStdString(TL("F_AutoRecording.Txt.NotHits", "Keine Treffer"))}));
 }
 
 void TF_AutoRecording::LB_TelecastsClick() {
-    const int row = lbTelecasts_->currentRow();
+    const int row = lbTelecasts_->indexOfTopLevelItem(lbTelecasts_->currentItem());
     if (row < 0 || row >= testList_.Count())
         return;
     mDescription_->setPlainText(QString::fromStdString(testList_.Telecast(row).Description));

@@ -49,6 +49,7 @@ bool TF_EditJob::Execute(TDvrJob& job, bool existing) {
 }
 
 void TF_EditJob::Prepare(TDvrJob& job, bool existing) {
+    jobToOpen_ = nullptr;
     ResetEditState(existing);
     WatchJob(job);
     ShowGuidePanel(guide_ != nullptr);
@@ -83,7 +84,15 @@ void TF_EditJob::B_OKClick() {
          job_, broadcast != nullptr ? std::optional(broadcast->Stop) : std::nullopt,
          context_.dvr.Settings.StopLater});
     // The questions run an event loop: the recorder may have taken the job away meanwhile.
-    if (job_ == nullptr || !check.accepted) {
+    if (job_ == nullptr) {
+        return;
+    }
+    if (check.jobToOpen != nullptr) {
+        jobToOpen_ = check.jobToOpen;
+        reject();
+        return;
+    }
+    if (!check.accepted) {
         return;
     }
     if (check.correctedStop) {

@@ -58,6 +58,8 @@ class TF_EditJob : public QDialog {
     /// The programme guide's broadcasts; none hides the guide panel.
     void SetBroadcastSource(BroadcastSource* source) { guide_ = source; }
     bool FollowsNow() const { return followsNow_; }
+    /// After a refused OK: the colliding job the user chose to open instead, if any.
+    const TDvrJob* JobToOpen() const { return jobToOpen_; }
 
     /// Opens the channel dialog; true when it wrote the table.
     std::function<bool()> DefineChannels;
@@ -148,6 +150,7 @@ class TF_EditJob : public QDialog {
     std::shared_ptr<bool> watch_;  ///< alive while job_ is watched for invalidation
     bool existing_ = false;
     bool followsNow_ = false;
+    const TDvrJob* jobToOpen_ = nullptr;
     bool nameSelected_ = false;
     int rememberedChannelIndex_ = -1;
     std::optional<QElapsedTimer> lastStartTimeClick_;

@@ -204,6 +204,8 @@ class TF_Main : public QMainWindow {
 
     // Jobs (tf_main_jobs.cpp).
     void NewJob();
+    /// The editor closed to open a job its new times collided with: opens that one.
+    void OpenCollidingJob();
     void ConnectGuide();
     void DeleteJobsOfType(int selectedRow);
     bool CanDeleteRow(int row) const;

@@ -41,7 +41,8 @@ void TF_Main::NewJob() {
     auto job = std::make_unique<TDvrJob>();
     int index = -1;
     ConnectGuide();
-    if (EditJob().Execute(*job, false)) {
+    const bool accepted = EditJob().Execute(*job, false);
+    if (accepted) {
         TDvrJobList& jobs = dvr_->JobList();
         index = jobs.Add(job.get());  // -1: it collides, is logged and dropped; saved otherwise
         if (index >= 0) {
@@ -55,6 +56,19 @@ void TF_Main::NewJob() {
     SelectJobRow(index);
     lvJobList_->setFocus();
     UpdateJobOptions();
+    if (!accepted) {
+        OpenCollidingJob();
+    }
+}
+
+void TF_Main::OpenCollidingJob() {
+    const TDvrJob* other = EditJob().JobToOpen();
+    const int row = other != nullptr ? dvr_->JobList().IndexOf(other) : -1;
+    if (row < 0) {
+        return;  // gone meanwhile
+    }
+    SelectJobRow(row);
+    B_EditJobClick();
 }
 
 void TF_Main::B_EditJobClick() {
@@ -69,13 +83,17 @@ void TF_Main::B_EditJobClick() {
     }
     TDvrJob& job = jobs.Job(row);
     ConnectGuide();
-    if (EditJob().Execute(job, true)) {
+    const bool accepted = EditJob().Execute(job, true);
+    if (accepted) {
         jobs.ResolveCollisions(job);  // guide updates in the way move; the editor checked the rest
         jobs.SaveJobs();
         UpdateJobListView();
         SelectJobRow(jobs.IndexOf(&job));  // the list has re-sorted after the new start
     }
     GetChannels();
+    if (!accepted) {
+        OpenCollidingJob();
+    }
 }
 
 void TF_Main::B_DelJobClick() {

@@ -45,6 +45,7 @@ TEST(HeldMessagesTest, ALaterStartIsAnsweredBeforeItsCommandsErrorBoxAppears) {
     std::vector<platform::ModalResult> commandSaw;
     running.SetHandler([&](const InstanceMessage&) {
         held.RunHolding([&] { commandSaw.push_back(DvrError("Datum nicht lesbar", 20, true)); });
+        return platform::InstanceAnswer{};
     });
 
     platform::UnixInstanceChannel later(Options(environment.Dir().Path()));

@@ -113,5 +113,46 @@ TEST_F(ClaimSingleInstanceTest, LaterStartNeverRunsBesideTheCopyAndSaysWhatHappe
     }
 }
 
+// A later start says on stdout what the running copy did and ends by its outcome.
+TEST_F(ClaimSingleInstanceTest, LaterStartPrintsTheAnswerAndEndsByItsOutcome) {
+    platform::FakeInstanceChannel running(bus_);
+    ASSERT_EQ(ClaimSingleInstance(running, message_, ""), ClaimOutcome::RunningCopy);
+    using platform::InstanceOutcome;
+    const struct {
+        const char* name;
+        int answer;
+        platform::InstanceAnswer reply;
+        ClaimOutcome outcome;
+        int exitStatus;
+        std::string printed;
+    } cases[] = {
+        {"planned",
+         1,
+         {InstanceOutcome::CarriedOut, "Job geplant: Tatort"},
+         ClaimOutcome::HandedOver,
+         0,
+         "Job geplant: Tatort\n"},
+        {"refused",
+         2,
+         {InstanceOutcome::Refused, "Aufnahme kollidiert mit: Krimi"},
+         ClaimOutcome::Declined,
+         1,
+         "Aufnahme kollidiert mit: Krimi\n"},
+        {"an older copy's bare answer", 1, {}, ClaimOutcome::HandedOver, 0, ""},
+        {"not handed over", 0, {}, ClaimOutcome::Failed, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bus_.answer = c.answer;
+        bus_.reply = c.reply;
+        platform::FakeInstanceChannel later(bus_);
+        testing::internal::CaptureStdout();
+        const ClaimOutcome outcome = ClaimSingleInstance(later, message_, "-add x");
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(LaterStartExitStatus(outcome), c.exitStatus);
+    }
+}
+
 }  // namespace
 }  // namespace recolino

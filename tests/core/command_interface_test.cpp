@@ -91,24 +91,28 @@ TEST_P(CommandRouteTest, EveryRouteCreatesTheSameTatortJob) {
     const std::string addArguments = std::string("-add ") + kTatort;
     const bool own = GetParam() == Route::OwnCommandLine;
     CommandInterface commands = Commands(own ? addArguments : "");
+    platform::InstanceAnswer answer;
     switch (GetParam()) {
         case Route::CommandLine:
-            EXPECT_TRUE(commands.ProcessCommandLine(Line(addArguments)));
+            answer = commands.ProcessCommandLine(Line(addArguments));
             break;
         case Route::OwnCommandLine:
-            EXPECT_TRUE(commands.ProcessCommandLine(""));
+            answer = commands.ProcessCommandLine("");
             break;
         case Route::ForwardedLine:
-            commands.ProcessInstanceMessage(
+            answer = commands.ProcessInstanceMessage(
                 {platform::InstanceMessageKind::CommandLine, Line(addArguments)});
             break;
         case Route::Poke:
-            commands.TextDDEChange(kTatortPoke);
+            answer = commands.TextDDEChange(kTatortPoke);
             break;
         case Route::ForwardedPoke:
-            commands.ProcessInstanceMessage({platform::InstanceMessageKind::DdePoke, kTatortPoke});
+            answer = commands.ProcessInstanceMessage(
+                {platform::InstanceMessageKind::DdePoke, kTatortPoke});
             break;
     }
+    EXPECT_EQ(answer.outcome, platform::InstanceOutcome::CarriedOut);
+    EXPECT_EQ(answer.text, "Job geplant: Tatort, " + jobs_.Job(0).DisplayText());
     EXPECT_TRUE(dialogs_.Requests().empty());
     ExpectTatortJob();
 }
@@ -275,6 +279,63 @@ TEST_F(CommandInterfaceTest, UnreadablePokeIsNamedAndIgnored) {
     EXPECT_EQ(OnlyDialog().text, "Befehl ignoriert: Beginn \"20040420\" ist nicht lesbar.");
 }
 
+// What a later start is told: the outcome and, in words, what was done or why not.
+TEST_F(CommandInterfaceTest, EachCommandAnswersWhatItDidOrWhyItWasRefused) {
+    using platform::InstanceOutcome;
+    struct Case {
+        const char* what;
+        platform::InstanceMessage message;
+        InstanceOutcome outcome;
+        std::string textStart;  ///< the answer's text begins with it
+        int jobCount;           ///< jobs afterwards (one was there before)
+    };
+    const auto line = [](const std::string& arguments) {
+        return platform::InstanceMessage{platform::InstanceMessageKind::CommandLine,
+                                         Line(arguments)};
+    };
+    const Case cases[] = {
+        {"planned", line(std::string("-add ") + kTatort), InstanceOutcome::CarriedOut,
+         "Job geplant: Tatort, Di., 20.04.2004 20:12:00 bis Di., 20.04.2004 21:50:00", 2},
+        {"poke planned",
+         {platform::InstanceMessageKind::DdePoke, kTatortPoke},
+         InstanceOutcome::CarriedOut,
+         "Job geplant: Tatort, ",
+         2},
+        {"collision", line("-add 20.04.2004;18:30;20.04.2004;19:30;ZDF;Sport"),
+         InstanceOutcome::Refused, "Aufnahme kollidiert mit: Krimi\r\nDi., 20.04.2004 18:00:00 bis",
+         1},
+        {"unknown channel", line("-add 21.04.2004;20:15;21.04.2004;21:45;Phoenix;Doku"),
+         InstanceOutcome::Refused, "Sender Phoenix unbekannt", 1},
+        {"past", line("-add 18.04.2004;20:15;18.04.2004;21:45;ZDF;Alt"), InstanceOutcome::Refused,
+         "Aufnahme liegt in der Vergangenheit !", 1},
+        {"stop before start", line("-add 21.04.2004;21:45;21.04.2004;20:15;ZDF;Tatort"),
+         InstanceOutcome::Refused, "Endzeit liegt VOR Startzeit!", 1},
+        {"exists", line("-add 20.04.2004;18:03;20.04.2004;18:55;ARD;Krimi"),
+         InstanceOutcome::Refused, "Job wurde existiert bereits !", 1},
+        {"unreadable", line("-add 31.02.2004;20:15;21.04.2004;21:45;ZDF;Tatort"),
+         InstanceOutcome::Refused, "Befehl ignoriert: Startdatum", 1},
+        {"deleted", line("-del 20.04.2004;18:03"), InstanceOutcome::CarriedOut,
+         "Job gelöscht: Krimi, Di., 20.04.2004 18:00:00 bis", 0},
+        {"nothing to delete", line("-del 20.04.2004;22:00"), InstanceOutcome::Refused,
+         "Kein Job beginnt zu dieser Zeit.", 1},
+        {"switch", line("-minimize"), InstanceOutcome::CarriedOut, "", 1},
+    };
+    settings_.UseTunerSoftware = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (jobs_.Count() > 0)
+            jobs_.Delete(0);
+        ASSERT_GE(jobs_.AddJob(1, "1", "Krimi", EncodeDateTime(2004, 4, 20, 19, 0),
+                               EncodeDateTime(2004, 4, 20, 18, 0)),
+                  0);
+        const platform::InstanceAnswer answer = Commands().ProcessInstanceMessage(c.message);
+        EXPECT_EQ(answer.outcome, c.outcome);
+        EXPECT_EQ(answer.text.substr(0, c.textStart.size()), c.textStart) << answer.text;
+        EXPECT_EQ(answer.text.empty(), c.textStart.empty()) << answer.text;
+        EXPECT_EQ(jobs_.Count(), c.jobCount);
+    }
+}
+
 TEST_F(CommandInterfaceTest, SwitchesComeFromTheOwnCommandLineOnly) {
     struct Case {
         const char* own;
@@ -293,7 +354,7 @@ TEST_F(CommandInterfaceTest, SwitchesComeFromTheOwnCommandLineOnly) {
         SCOPED_TRACE(std::string(c.own) + " | " + c.given);
         calls_.calls.clear();
         CommandInterface commands = Commands(c.own);
-        EXPECT_TRUE(commands.ProcessCommandLine(c.given));
+        EXPECT_EQ(commands.ProcessCommandLine(c.given), platform::InstanceAnswer{});
         EXPECT_EQ(calls_.calls, c.calls);
         EXPECT_EQ(commands.StartMinimized(), c.minimized);
     }

@@ -51,8 +51,8 @@ class DvrTest : public ::testing::Test {
 
     void Create() {
         dvr = std::make_unique<TDVR>(
-            dir_.File("lino.ini"),
-            RecorderServices{clock, timer, capture, power, wakeUp, autostart, bios});
+            dir_.File("lino.ini"), RecorderServices{clock, timer, capture, power, wakeUp, autostart,
+                                                    bios, nullptr, nullptr, machineStart});
         dvr->Settings.WaitStartRec = 5;
         dvr->OnStateChange = [this](int code, int) { notifications.push_back(code); };
     }
@@ -92,6 +92,7 @@ class DvrTest : public ::testing::Test {
     std::shared_ptr<TDvrLog> log_;
     std::unique_ptr<TDVR> dvr;
     std::vector<int> notifications;
+    TDateTime machineStart = 0;
 };
 
 std::vector<std::string> Only(const std::vector<std::string>& calls,
@@ -237,6 +238,57 @@ TEST_F(DvrTest, AJobStartedLateRunsAtOnceAndAMissedOneIsReportedAndDeleted) {
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Job wurde nicht ausgeführt: "), std::string::npos);
+}
+
+// The log line of a job that did not record says why, where the recorder can know it.
+TEST_F(DvrTest, AMissedJobsLogLineSaysWhyWhereItCanBeKnown) {
+    struct Case {
+        const char* what;
+        std::string flags;
+        TDateTime machineStart;
+        bool asleepMeanwhile;  ///< the recorder ran before and the clock jumped over the job
+        bool tunerStarts;
+        bool captureStarts;
+        std::string ending;  ///< of the one error line
+    };
+    const Case cases[] = {
+        {"booted after the start, no wake-up", "1", At(20, 50), false, true, true,
+         "[1] (Grund: der PC war zur Startzeit aus, kein Wecken eingestellt)"},
+        {"booted after the start with a BIOS alarm", "1c", At(20, 50), false, true, true,
+         "[1c] (Grund: der PC war zur Startzeit aus)"},
+        {"asleep over the start", "1r", 0, true, true, true,
+         "[1r] (Grund: der PC war zur Startzeit aus)"},
+        {"on, but the program was not running", "1", At(19, 0), false, true, true, "[1]"},
+        {"the tuner program did not start", "1", 0, false, false, false,
+         "(Grund: das Tuner-Programm ist nicht gestartet)"},
+        {"the capture program did not start", "1", 0, false, true, false,
+         "(Grund: das Aufnahmeprogramm ist nicht gestartet)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dvr.reset();
+        std::remove(dir_.File("joblist.lst").c_str());
+        log_ = std::make_shared<TDvrLog>(clock, "lino.log", "");
+        SetProgramLog(log_);
+        machineStart = c.machineStart;
+        capture.tunerSucceeds = c.tunerStarts;
+        capture.startSucceeds = c.captureStarts;
+        const bool missed = c.captureStarts;
+        clock.Set(missed && !c.asleepMeanwhile ? At(21, 10) : At(19, 58));
+        Create();
+        dvr->Settings.UseTunerSoftware = true;
+        AddJob(3, c.flags, At(20, 0), At(21, 0));
+        RunUntil(clock.Now() + 2 * kOneSecond);
+        if (c.asleepMeanwhile)
+            clock.Set(At(21, 10));
+        RunUntil(missed ? clock.Now() + 2 * kOneSecond : At(20, 0) + 2 * kOneSecond);
+        EXPECT_EQ(JobCount(), 0);
+        const auto errors = Errors();
+        ASSERT_FALSE(errors.empty());
+        const std::string& line = errors.back();
+        EXPECT_EQ(line.substr(line.size() - std::min(line.size(), c.ending.size())), c.ending)
+            << line;
+    }
 }
 
 TEST_F(DvrTest, AWeeklyJobMissedForThreeWeeksIsReportedOnceAndMovesPastNow) {

@@ -68,9 +68,10 @@ TEST_F(TwoProcessesTest, SecondStartWithoutArgumentsSaysSoAndEnds) {
 
 TEST_F(TwoProcessesTest, ACommandIsAnsweredBeforeItsSelfClosingErrorBoxEnds) {
     const pid_t first = StartFirstCopy();
-    // A date that does not exist: the error box stays 20 s, the later start waits 10 at most.
+    // A date that does not exist: the error box stays 20 s, the later start waits 10 at most
+    // and ends as refused.
     const pid_t later = Start({"-add", "31.02.2099;20:15;31.02.2099;21:45;ZDF;Tatort"});
-    EXPECT_EQ(ExitCode(later, std::chrono::seconds(10)), 0);
+    EXPECT_EQ(ExitCode(later, std::chrono::seconds(10)), 1);
     ASSERT_EQ(::kill(first, SIGTERM), 0);
     EXPECT_EQ(ExitCode(first), 0);
 }

@@ -35,6 +35,14 @@ const InstanceMessage kAdd{InstanceMessageKind::CommandLine,
 const InstanceMessage kPoke{InstanceMessageKind::DdePoke,
                             "Beginn=200404202015\r\nDauer=90\r\nSender=ZDF\r\nSendung=Tatort"};
 
+/// A handler that keeps what it receives and answers "carried out".
+InstanceChannel::Handler Recording(std::vector<InstanceMessage>& received) {
+    return [&received](const InstanceMessage& message) {
+        received.push_back(message);
+        return InstanceAnswer{};
+    };
+}
+
 /// Starts of one user and display: the real socket channel in a temporary runtime folder, or
 /// the fake on one bus. Forward() runs a later start against the running copy the way each
 /// needs it: the socket's sender waits for its answer on another thread while the running
@@ -125,7 +133,7 @@ TEST_P(InstanceHandOverTest, LaterStartsHandOverTheirMessagesInOrder) {
     auto running = world_->Start();
     ASSERT_EQ(running->ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running->SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running->SetHandler(Recording(received));
 
     auto later = world_->Start();
     EXPECT_EQ(world_->Forward(*later, *running, kAdd), InstanceRole::Forwarded);
@@ -140,7 +148,7 @@ TEST_P(InstanceHandOverTest, NextStartRunsOnItsOwnOnceTheRunningCopyEnded) {
     running.reset();
     auto next = world_->Start();
     EXPECT_EQ(next->ClaimOrForward(kAdd), InstanceRole::First);
-    next->SetHandler([](const InstanceMessage&) {});
+    next->SetHandler([](const InstanceMessage&) { return InstanceAnswer{}; });
     auto later = world_->Start();
     EXPECT_EQ(world_->Forward(*later, *next, kAdd), InstanceRole::Forwarded);
 }
@@ -210,7 +218,7 @@ TEST_F(UnixInstanceChannelTest, MessagesOfAnotherUserAreDroppedAndLogged) {
     UnixInstanceChannel running(options);
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running.SetHandler(Recording(received));
 
     UnixInstanceChannel stranger(world_.Options());
     EXPECT_EQ(world_.Forward(stranger, running, kAdd), InstanceRole::Refused);
@@ -234,7 +242,10 @@ TEST_F(UnixInstanceChannelTest, ASenderIsAnsweredOnlyOnceItsMessageWasCarriedOut
         running, [] { return false; }, 300);
     EXPECT_FALSE(answered);
     std::vector<bool> answeredWhileHandled;
-    running.SetHandler([&](const InstanceMessage&) { answeredWhileHandled.push_back(answered); });
+    running.SetHandler([&](const InstanceMessage&) {
+        answeredWhileHandled.push_back(answered);
+        return InstanceAnswer{};
+    });
     SocketWorld::RunUiLoopUntil(running, [&answered] { return answered.load(); });
     sender.join();
     EXPECT_EQ(role, InstanceRole::Forwarded);
@@ -278,7 +289,7 @@ TEST_F(UnixInstanceChannelTest, SilentOrBrokenSendersDelayNobodyAndAreDroppedWit
     UnixInstanceChannel running(world_.Options());
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running.SetHandler(Recording(received));
 
     std::vector<UniqueFd> silent;
     for (int i = 0; i < 12; ++i)
@@ -314,7 +325,7 @@ TEST_F(UnixInstanceChannelTest, AMessageWhoseSenderGaveUpIsDroppedNotCarriedOutL
     UnixInstanceChannel running(options);
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running.SetHandler(Recording(received));
 
     // The running copy is stopped meanwhile: the later start times out and reports the loss.
     UnixInstanceChannel later(options);
@@ -336,11 +347,57 @@ TEST_F(UnixInstanceChannelTest, AnOlderSendersFrameIsCarriedOutAndAnswered) {
     UnixInstanceChannel running(world_.Options());
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running.SetHandler(Recording(received));
     const UniqueFd older = RawSender(running.SocketPath(), EncodeInstanceFrame(kPoke));
     SocketWorld::RunUiLoopUntil(running, [&received] { return !received.empty(); });
     EXPECT_EQ(received, std::vector<InstanceMessage>{kPoke});
     EXPECT_EQ(ReceiveInstanceAnswer(older.Get()), 1);
+}
+
+TEST_F(UnixInstanceChannelTest, TheAnswerSaysWhatWasDoneAndOlderPeersStillUnderstandEachOther) {
+    const InstanceAnswer refusal{InstanceOutcome::Refused, "Aufnahme kollidiert mit: Krimi"};
+    {
+        UnixInstanceChannel running(world_.Options());
+        ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+        running.SetHandler([&](const InstanceMessage&) { return refusal; });
+        UnixInstanceChannel later(world_.Options());
+        InstanceAnswer answer;
+        std::atomic<bool> done = false;
+        std::thread sender([&] {
+            EXPECT_EQ(later.ClaimOrForward(kAdd, &answer), InstanceRole::Forwarded);
+            done = true;
+        });
+        SocketWorld::RunUiLoopUntil(running, [&done] { return done.load(); });
+        sender.join();
+        EXPECT_EQ(answer, refusal);
+
+        // An older sender reads only the number: any positive one means handed over.
+        const UniqueFd older = RawSender(running.SocketPath(), EncodeInstanceFrame(kAdd));
+        int number = 0;
+        std::thread reader([&] { number = ReceiveInstanceAnswer(older.Get()); });
+        SocketWorld::RunUiLoopUntil(running, [&number] { return number != 0; });
+        reader.join();
+        EXPECT_GT(number, 0);
+    }
+
+    // An older copy answers the bare number 1, whatever it did, and closes.
+    UnixInstanceChannel probe(world_.Options());
+    UniqueFd listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, probe.SocketPath().c_str());
+    ASSERT_EQ(::bind(listener.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener.Get(), 1), 0);
+    std::thread olderCopy([&] {
+        const UniqueFd connection(::accept(listener.Get(), nullptr, nullptr));
+        std::string frame;
+        ReceiveExact(connection.Get(), kInstanceFrameHeaderSize, frame);
+        SendAll(connection.Get(), std::string("\0\0\0\x01", 4));
+    });
+    InstanceAnswer answer = refusal;
+    EXPECT_EQ(probe.ClaimOrForward(kAdd, &answer), InstanceRole::Forwarded);
+    olderCopy.join();
+    EXPECT_EQ(answer, InstanceAnswer{});
 }
 
 TEST_F(UnixInstanceChannelTest, OneRecorderPerProgramFolderWhateverTheDisplaysName) {
@@ -354,7 +411,7 @@ TEST_F(UnixInstanceChannelTest, OneRecorderPerProgramFolderWhateverTheDisplaysNa
     UnixInstanceChannel running(optionsFor(":0"));
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
     std::vector<InstanceMessage> received;
-    running.SetHandler([&](const InstanceMessage& message) { received.push_back(message); });
+    running.SetHandler(Recording(received));
 
     UnixInstanceChannel sameDisplay(optionsFor(":0.0"));
     EXPECT_EQ(world_.Forward(sameDisplay, running, kAdd), InstanceRole::Forwarded);
@@ -368,7 +425,7 @@ TEST_F(UnixInstanceChannelTest, OneRecorderPerProgramFolderWhateverTheDisplaysNa
 TEST_F(UnixInstanceChannelTest, ASocketRemovedFromOutsideIsMadeAgainAndLogged) {
     UnixInstanceChannel running(world_.Options());
     ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
-    running.SetHandler([](const InstanceMessage&) {});
+    running.SetHandler([](const InstanceMessage&) { return InstanceAnswer{}; });
     running.KeepReachable();
     EXPECT_TRUE(environment_.Errors().empty()) << "nothing to mend";
 

@@ -1,10 +1,13 @@
 #include "platform/linux/instance_frame.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/linux/instance_socket.h"
 
 namespace recolino::platform {
 namespace {
@@ -71,6 +74,39 @@ TEST(InstanceFrameTest, TheExtensionCarriesTheDeadlineAndOlderFramesHaveNone) {
         FrameExtension extension;
         EXPECT_EQ(ParseInstanceFrame(c.bytes, parsed, &extension), c.state);
         EXPECT_EQ(extension.deadline, c.deadline);
+    }
+}
+
+TEST(InstanceFrameTest, AnAnswersTextIsReadByNewReadersAndSkippedByOlderOnes) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int number;
+        std::string text;
+    };
+    const std::string longText = std::string(kMaxAnswerText - 1, 'a') + "ö";
+    const Case cases[] = {
+        {"bare number", EncodeInstanceAnswer(1), 1, ""},
+        {"with text", EncodeInstanceAnswer(2, "Job geplant: X"), 2, "Job geplant: X"},
+        {"cut before a split character", EncodeInstanceAnswer(1, longText), 1,
+         longText.substr(0, kMaxAnswerText - 1)},
+        {"no answer", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool withText : {true, false}) {
+            int pair[2];
+            ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+            const UniqueFd reader(pair[0]);
+            UniqueFd writer(pair[1]);
+            ASSERT_TRUE(SendAll(writer.Get(), c.bytes));
+            writer.Reset();  // the peer closes after answering
+            std::string text = "left over";
+            EXPECT_EQ(ReceiveInstanceAnswer(reader.Get(), withText ? &text : nullptr), c.number);
+            if (withText && c.number > 0) {
+                EXPECT_EQ(text, c.text);
+            }
+        }
     }
 }
 

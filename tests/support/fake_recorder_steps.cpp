@@ -16,7 +16,7 @@ int StepCalls::CountOf(const std::string& call) const {
 
 bool FakeCaptureSteps::ChangeChannel(const TDvrJob* job) {
     calls_.Add("ChangeChannel " + std::to_string(job ? job->Channel : -1));
-    return true;
+    return tunerSucceeds;
 }
 
 bool FakeCaptureSteps::StartRec(TDvrJob& job) {

@@ -33,6 +33,7 @@ class FakeCaptureSteps : public CaptureSteps {
     void ScrollLockBlink() override { ++blinks; }
 
     bool startSucceeds = true;  ///< what StartRec answers
+    bool tunerSucceeds = true;  ///< what ChangeChannel answers
     bool running = false;       ///< the capture program runs
     bool lineMuted = false;
     int blinks = 0;

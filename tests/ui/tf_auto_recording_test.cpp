@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
 #include <string>
 
+#include "core/deleted_filter_jobs.h"
 #include "core/dvr_job_list.h"
 #include "epg/auto_recording.h"
 #include "epg/filter_test_support.h"
@@ -53,11 +54,12 @@ class TfAutoRecordingTest : public ::testing::Test, public test::FilterTestGuide
         list.setCurrentItem(list.topLevelItem(number - 1));
     }
     QString Text(const char* memo) { return Find<QPlainTextEdit>(memo).toPlainText(); }
-    QStringList Hits() {
+    /// The hit list's column: 0 the broadcasts, 1 what the check would do with each.
+    QStringList Hits(int column = 0) {
         QStringList hits;
-        auto& list = Find<QListWidget>("LB_Telecasts");
-        for (int i = 0; i < list.count(); ++i)
-            hits << list.item(i)->text();
+        auto& list = Find<QTreeWidget>("LB_Telecasts");
+        for (int i = 0; i < list.topLevelItemCount(); ++i)
+            hits << list.topLevelItem(i)->text(column);
         return hits;
     }
     std::string LastMessage() {
@@ -94,7 +96,8 @@ TEST_F(TfAutoRecordingTest, GenericFilterGoesToSqlModeAndBack) {
 TEST_F(TfAutoRecordingTest, TestListsHitsAndDropsPhrasesWithoutSearchType) {
     Click("B_Test");
     EXPECT_EQ(Hits(), QStringList{"14.12.2026 20:15   ARD   Tatort"});
-    Find<QListWidget>("LB_Telecasts").setCurrentRow(0);
+    auto& hitList = Find<QTreeWidget>("LB_Telecasts");
+    hitList.setCurrentItem(hitList.topLevelItem(0));
     EXPECT_EQ(Text("M_Description"), "Ein Fall");
 
     Find<QLineEdit>("E_Phrase3").setText("  Krimi ");
@@ -105,6 +108,50 @@ TEST_F(TfAutoRecordingTest, TestListsHitsAndDropsPhrasesWithoutSearchType) {
     Click("B_Test");
     EXPECT_EQ(Hits(), QStringList{"Keine Treffer"});
     EXPECT_EQ(dialogs.Requests().size(), 0u);
+}
+
+// The test is a dry run of the check: each hit says what the check would do with it now.
+TEST_F(TfAutoRecordingTest, EachHitSaysWhatTheCheckWouldDoAndNothingChanges) {
+    dvr->Channels.SetChannel(2, "ZDF");
+    Store({InsertRow("ARD", At(19, 30), "30", "Sport"),
+           InsertRow("Phoenix", At(21, 0), "30", "Doku"),
+           InsertRow("ZDF", At(23, 10), "30", "Film"),
+           InsertRow("ARD", At(9, 0) + 1, "90", "Tatort", "Ein Fall")});
+    const TDateTime early = dvr->Settings.StartEarlier * kOneMinute;
+    const TDateTime late = dvr->Settings.StopLater * kOneMinute;
+    TDvrJobList& jobs = dvr->JobList();
+    ASSERT_GE(jobs.AddJob(1, "1A", "Tagesthemen", At(22, 30) + late, At(22, 0) - early), 0);
+    ASSERT_GE(jobs.AddJob(1, "1", "Nachtjob", At(23, 40), At(22, 50)), 0);
+    const std::string nightJob = jobs.Job(1).DisplayText();
+    dvr->DeletedFilterJobs.push_back(DeletedFilterJobEntry(At(19, 30) - early, 1));
+    const std::string jobsBefore = jobs.Job(0).DisplayText() + "|" + nightJob;
+
+    Select(2);
+    Find<QPlainTextEdit>("M_QueryBody").setPlainText("Duration > 0");
+    Find<QCheckBox>("ChkB_IgnoreRepeats").setChecked(true);
+    Click("B_Test");
+
+    const struct {
+        const char* hit;
+        std::string result;
+    } expected[] = {
+        {"14.12.2026 19:30   ARD   Sport", "vom Benutzer gelöscht"},
+        {"14.12.2026 20:15   ARD   Tatort", "wird Job"},
+        {"14.12.2026 21:00   Phoenix   Doku", "Sender ohne Nummer"},
+        {"14.12.2026 22:00   ARD   Tagesthemen", "bereits geplant"},
+        {"14.12.2026 23:10   ZDF   Film", "kollidiert mit: Nachtjob (" + nightJob + ")"},
+        {"15.12.2026 09:00   ARD   Tatort", "Wiederholung von: 14.12.2026 20:15 Tatort"},
+    };
+    const QStringList hits = Hits();
+    const QStringList results = Hits(1);
+    ASSERT_EQ(hits.size(), static_cast<int>(std::size(expected))) << hits.join("|").toStdString();
+    for (int i = 0; i < hits.size(); ++i) {
+        SCOPED_TRACE(expected[i].hit);
+        EXPECT_EQ(hits[i].toStdString(), expected[i].hit);
+        EXPECT_EQ(results[i].toStdString(), expected[i].result);
+    }
+    ASSERT_EQ(jobs.Count(), 2) << "a dry run plans nothing";
+    EXPECT_EQ(jobs.Job(0).DisplayText() + "|" + jobs.Job(1).DisplayText(), jobsBefore);
 }
 
 TEST_F(TfAutoRecordingTest, SqlErrorIsShownBeforeApplyAndSwitchesTheFilterOffAfter) {

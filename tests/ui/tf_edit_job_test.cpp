@@ -205,7 +205,8 @@ TEST_F(EditJobTest, CollisionWithARecordingIsRefusedButAGuideUpdateMakesWay) {
     EXPECT_FALSE(PressOk());
     ASSERT_EQ(r.dialogs.Requests().size(), 1u);
     EXPECT_EQ(r.dialogs.Requests()[0].text,
-              "Aufnahme kollidiert mit: Tatort\r\n" + other.DisplayText());
+              "Aufnahme kollidiert mit: Tatort\r\n" + other.DisplayText() +
+                  "\r\n\r\nDen kollidierenden Job \"Tatort\" öffnen?");
     editor->Finish();
 
     dvr->JobList().Delete(0);
@@ -213,6 +214,29 @@ TEST_F(EditJobTest, CollisionWithARecordingIsRefusedButAGuideUpdateMakesWay) {
     editor->Prepare(job, false);
     EnterTimes(At(20, 30), At(21, 30));
     EXPECT_TRUE(PressOk());
+}
+
+TEST_F(EditJobTest, ACollisionNamesEveryJobInTheWayAndOffersToOpenTheFirst) {
+    const TDvrJob& first = ListedJob(2, "1", At(20, 0), At(21, 0), "Tatort");
+    const TDvrJob& second = ListedJob(2, "1c", At(21, 5), At(22, 0), "Krimi");
+    ListedJob(2, "1", At(23, 0), At(23, 30), "Später");  // not in the way
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "opened" : "declined");
+        r.dialogs.ClearRequests();
+        r.dialogs.Answer(open ? platform::mrYes : platform::mrNo);
+        editor->Prepare(job, false);
+        EnterTimes(At(20, 30), At(21, 30));
+        EXPECT_FALSE(PressOk());
+        ASSERT_EQ(r.dialogs.Requests().size(), 1u);
+        EXPECT_EQ(r.dialogs.Requests()[0].kind, platform::DialogKind::Confirmation);
+        EXPECT_EQ(r.dialogs.Requests()[0].text,
+                  "Aufnahme kollidiert mit:\r\n- Tatort\r\n" + first.DisplayText() +
+                      "\r\n- Krimi\r\n" + second.DisplayText() +
+                      "\r\n\r\nDen kollidierenden Job \"Tatort\" öffnen?");
+        EXPECT_EQ(editor->JobToOpen(), open ? &first : nullptr);
+        EXPECT_EQ(job.StopTime, 0) << "the refused job stays unwritten";
+        editor->Finish();
+    }
 }
 
 TEST_F(EditJobTest, ExistingJobIsShownAndWrittenBack) {

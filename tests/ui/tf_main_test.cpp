@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -417,6 +418,34 @@ TEST_F(MainWindowTest, NewJobFromTheEditorIsAddedSelectedAndSaved) {
     EXPECT_NEAR(Jobs().Job(0).StopTime - Jobs().Job(0).StartTime(), 10 * kOneMinute, 1e-9);
     EXPECT_EQ(RowSelected(0), true);
     EXPECT_NE(test::ReadBytes(r.env.Dir().File("joblist.lst")), "");
+}
+
+TEST_F(MainWindowTest, TheEditorOpensTheJobANewJobCollidedWithWhenTheUserAsks) {
+    Open();
+    const TDateTime now = Dvr().Now();
+    AddJob(2, "1", now + 2 * kOneMinute, now + 60 * kOneMinute, "Tatort");
+    r.dialogs.Answer(platform::mrYes);
+    QTimer::singleShot(0, window.get(), [this] {
+        window->EditJob().findChild<QPushButton*>(QStringLiteral("B_OK"))->click();
+    });
+    // The second editor runs its own modal loop: looked for on a beat.
+    std::vector<std::string> opened;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        TF_EditJob& editor = window->EditJob();
+        if (editor.isVisible() && editor.windowTitle() == "Aufnahme-Job bearbeiten") {
+            opened.push_back(
+                editor.findChild<QLineEdit*>(QStringLiteral("E_JobName"))->text().toStdString());
+            editor.reject();
+        }
+    });
+    beat.start(10);
+    Find<QPushButton>("B_NewJob")->click();
+    beat.stop();
+
+    EXPECT_EQ(opened, std::vector<std::string>{"Tatort"});
+    ASSERT_EQ(Jobs().Count(), 1) << "the colliding new job was not added";
+    EXPECT_EQ(RowSelected(0), true);
 }
 
 TEST_F(MainWindowTest, OwnCommandLineRunsAtCreationAndForwardedOnesAreLetInRightAfterIt) {

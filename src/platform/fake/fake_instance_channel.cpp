@@ -9,7 +9,8 @@ FakeInstanceChannel::~FakeInstanceChannel() {
         bus_.running = nullptr;
 }
 
-InstanceRole FakeInstanceChannel::ClaimOrForward(const InstanceMessage& message) {
+InstanceRole FakeInstanceChannel::ClaimOrForward(const InstanceMessage& message,
+                                                 InstanceAnswer* answer) {
     if (bus_.lockBusy)
         return InstanceRole::LockTimeout;
     if (bus_.running == nullptr) {
@@ -19,6 +20,8 @@ InstanceRole FakeInstanceChannel::ClaimOrForward(const InstanceMessage& message)
     if (bus_.answer <= 0)
         return InstanceRole::Refused;
     bus_.running->queue_.push_back(message);
+    if (answer != nullptr)
+        *answer = bus_.reply;
     return InstanceRole::Forwarded;
 }
 

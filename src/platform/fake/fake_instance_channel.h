@@ -15,6 +15,7 @@ struct FakeInstanceBus {
     FakeInstanceChannel* running = nullptr;  ///< the copy that receives, if any
     bool lockBusy = false;                   ///< the start lock stays taken: LockTimeout
     int answer = 1;                          ///< the running copy's answer; <= 0 drops the message
+    InstanceAnswer reply;  ///< what the running copy says it did with a forwarded message
 };
 
 /// Channels talking through a FakeInstanceBus in one test. A forwarded message waits in the
@@ -26,7 +27,8 @@ class FakeInstanceChannel : public InstanceChannel {
     FakeInstanceChannel(const FakeInstanceChannel&) = delete;
     FakeInstanceChannel& operator=(const FakeInstanceChannel&) = delete;
 
-    InstanceRole ClaimOrForward(const InstanceMessage& message) override;
+    InstanceRole ClaimOrForward(const InstanceMessage& message,
+                                InstanceAnswer* answer = nullptr) override;
     bool RunWhileAlone(const std::function<void()>& work) override;
     void SetHandler(Handler handler) override;
     int NotifyDescriptor() const override { return -1; }

@@ -2,6 +2,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/linux/instance_socket.h"
@@ -107,17 +108,37 @@ FrameState ParseInstanceFrame(std::string_view bytes, InstanceMessage& message,
     return FrameState::Complete;
 }
 
-std::string EncodeInstanceAnswer(int answer) {
+std::string EncodeInstanceAnswer(int answer, std::string_view text) {
     std::string bytes;
     AppendBigEndian(bytes, static_cast<std::uint32_t>(answer), 4);
-    return bytes;
+    if (text.empty())
+        return bytes;
+    std::size_t size = std::min(text.size(), kMaxAnswerText);
+    // Never half a character: back off over UTF-8 continuation bytes.
+    while (size < text.size() && size > 0 &&
+           (static_cast<unsigned char>(text[size]) & 0xC0u) == 0x80u)
+        --size;
+    bytes.push_back(static_cast<char>(kFrameExtensionMarker));
+    AppendBigEndian(bytes, size, 2);
+    return bytes + std::string(text.substr(0, size));
 }
 
-int ReceiveInstanceAnswer(int fd) {
+int ReceiveInstanceAnswer(int fd, std::string* text) {
     std::string bytes;
     if (!ReceiveExact(fd, 4, bytes))
         return 0;
-    return static_cast<int>(static_cast<std::uint32_t>(ReadBigEndian(bytes, 0, 4)));
+    const auto answer = static_cast<int>(static_cast<std::uint32_t>(ReadBigEndian(bytes, 0, 4)));
+    if (text == nullptr)
+        return answer;
+    text->clear();
+    // An older copy closes the connection after the number.
+    std::string head;
+    if (!ReceiveExact(fd, 3, head) || static_cast<unsigned char>(head[0]) != kFrameExtensionMarker)
+        return answer;
+    const std::size_t length = ReadBigEndian(head, 1, 2);
+    if (length <= kMaxAnswerText && ReceiveExact(fd, length, bytes))
+        *text = bytes;
+    return answer;
 }
 
 std::int64_t BootClockMilliseconds() {

@@ -14,14 +14,18 @@ namespace recolino::platform {
 /// payload, and optionally an extension that older copies never read: a marker byte, the
 /// length of its fields (2 bytes, big-endian) and the fields, each a tag (1 byte), a length
 /// (1 byte) and a value; unknown tags are skipped. The extension goes out in the same write as
-/// the frame. The receiver answers with a 4-byte big-endian signed number (and a reader
-/// ignores whatever follows it).
+/// the frame. The receiver answers with a 4-byte big-endian signed number (an InstanceOutcome
+/// once the message was carried out), optionally followed by the marker byte, the length of a
+/// text (2 bytes, big-endian) and the text, UTF-8, saying what was done; older readers ignore
+/// whatever follows the number, and an answer without the text is read as before.
 inline constexpr std::size_t kInstanceFrameHeaderSize = 5;
 /// Longer payloads are refused; a command line or a poke text is far shorter.
 inline constexpr std::size_t kMaxInstancePayload = 1u << 20;
 inline constexpr unsigned char kFrameExtensionMarker = 0xFE;
 /// Longer extensions are refused.
 inline constexpr std::size_t kMaxFrameExtension = 1024;
+/// Longer answer texts are cut (at a character boundary).
+inline constexpr std::size_t kMaxAnswerText = 4096;
 /// The tag of the sender's deadline: 8 bytes, big-endian, BootClockMilliseconds.
 inline constexpr unsigned char kDeadlineTag = 1;
 
@@ -45,9 +49,10 @@ enum class FrameState {
 FrameState ParseInstanceFrame(std::string_view bytes, InstanceMessage& message,
                               FrameExtension* extension = nullptr);
 
-std::string EncodeInstanceAnswer(int answer);
-/// The peer's answer; 0 when none arrives.
-int ReceiveInstanceAnswer(int fd);
+std::string EncodeInstanceAnswer(int answer, std::string_view text = {});
+/// The peer's answer number; 0 when none arrives. With text given, the answer's text is read
+/// too (empty when the peer sent none).
+int ReceiveInstanceAnswer(int fd, std::string* text = nullptr);
 
 /// Milliseconds on the clock that all processes of one boot share and that goes on during
 /// suspend (CLOCK_BOOTTIME).

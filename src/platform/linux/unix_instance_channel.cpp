@@ -25,7 +25,6 @@ namespace recolino::platform {
 
 namespace {
 
-constexpr int kAnswerTaken = 1;
 constexpr int kListenBacklog = 16;
 constexpr auto kLockPollInterval = std::chrono::milliseconds(10);
 /// A dropped message is logged with this much of its text.
@@ -106,13 +105,14 @@ UnixInstanceChannel::~UnixInstanceChannel() {
         ::flock(lock_.Get(), LOCK_UN);
 }
 
-InstanceRole UnixInstanceChannel::ClaimOrForward(const InstanceMessage& message) {
+InstanceRole UnixInstanceChannel::ClaimOrForward(const InstanceMessage& message,
+                                                 InstanceAnswer* answer) {
     if (!AcquireLock())
         return InstanceRole::LockTimeout;
     LockRelease release(lock_.Get());
     const UniqueFd connection = ConnectToRunningCopy();
     if (connection.Valid())
-        return Forward(connection.Get(), message);
+        return Forward(connection.Get(), message, answer);
     if (!TakeRunningLock()) {
         // A copy runs but takes no connection: never a second recorder beside it.
         LogError(TL("LogError.Instance.CopyUnreachable",
@@ -121,7 +121,7 @@ InstanceRole UnixInstanceChannel::ClaimOrForward(const InstanceMessage& message)
     }
     if (!TakeFolderLock()) {
         running_.Reset();
-        return ForwardToFolderOwner(message);
+        return ForwardToFolderOwner(message, answer);
     }
     Listen();
     NameSocketInFolderLock();
@@ -224,7 +224,8 @@ bool UnixInstanceChannel::FolderLockTaken() const {
     return fd.Valid() && ::flock(fd.Get(), LOCK_SH | LOCK_NB) != 0;
 }
 
-InstanceRole UnixInstanceChannel::ForwardToFolderOwner(const InstanceMessage& message) const {
+InstanceRole UnixInstanceChannel::ForwardToFolderOwner(const InstanceMessage& message,
+                                                       InstanceAnswer* answer) const {
     // The owner may be starting on its display: it names its socket right after binding it.
     const auto deadline = Clock::now() + std::chrono::milliseconds(options_.lockTimeoutMs);
     do {
@@ -232,7 +233,7 @@ InstanceRole UnixInstanceChannel::ForwardToFolderOwner(const InstanceMessage& me
         if (!socketPath.empty() && socketPath.size() < sizeof(sockaddr_un::sun_path)) {
             const UniqueFd connection = ConnectTo(socketPath);
             if (connection.Valid())
-                return Forward(connection.Get(), message);
+                return Forward(connection.Get(), message, answer);
         }
         std::this_thread::sleep_for(kLockPollInterval);
     } while (Clock::now() < deadline);
@@ -259,16 +260,28 @@ UniqueFd UnixInstanceChannel::ConnectToRunningCopy() const {
     return ConnectTo(SocketPath());
 }
 
-InstanceRole UnixInstanceChannel::Forward(int connection, const InstanceMessage& message) const {
+InstanceRole UnixInstanceChannel::Forward(int connection, const InstanceMessage& message,
+                                          InstanceAnswer* answer) const {
     // Only a copy of this user may receive the command line.
     if (PeerUid(connection) != options_.expectedUid)
         return InstanceRole::Refused;
     // Past the deadline this start reports the message as lost, so the copy must not take it.
     const FrameExtension extension{BootClockMilliseconds() + options_.answerTimeoutMs};
-    const bool answered = SetSocketTimeouts(connection, options_.answerTimeoutMs) &&
-                          SendAll(connection, EncodeInstanceFrame(message, extension)) &&
-                          ReceiveInstanceAnswer(connection) > 0;
-    return answered ? InstanceRole::Forwarded : InstanceRole::Refused;
+    if (!SetSocketTimeouts(connection, options_.answerTimeoutMs) ||
+        !SendAll(connection, EncodeInstanceFrame(message, extension)))
+        return InstanceRole::Refused;
+    std::string text;
+    const int number = ReceiveInstanceAnswer(connection, &text);
+    if (number <= 0)
+        return InstanceRole::Refused;
+    if (answer != nullptr) {
+        // An older copy answers 1 whatever happened, and any positive number means taken in.
+        answer->outcome = number == static_cast<int>(InstanceOutcome::Refused)
+                              ? InstanceOutcome::Refused
+                              : InstanceOutcome::CarriedOut;
+        answer->text = std::move(text);
+    }
+    return InstanceRole::Forwarded;
 }
 
 void UnixInstanceChannel::Listen() {
@@ -451,9 +464,10 @@ void UnixInstanceChannel::Deliver() {
         }
         // Read anew and called through a copy: the handler may install another one.
         const Handler current = handler_;
-        current(waiting.message);
+        const InstanceAnswer answer = current(waiting.message);
         // Only now: the sender is told once its message was carried out (and saved).
-        SendAll(waiting.connection.Get(), EncodeInstanceAnswer(kAnswerTaken));
+        SendAll(waiting.connection.Get(),
+                EncodeInstanceAnswer(static_cast<int>(answer.outcome), answer.text));
     }
 }
 

@@ -52,7 +52,8 @@ class UnixInstanceChannel : public InstanceChannel {
     UnixInstanceChannel(const UnixInstanceChannel&) = delete;
     UnixInstanceChannel& operator=(const UnixInstanceChannel&) = delete;
 
-    InstanceRole ClaimOrForward(const InstanceMessage& message) override;
+    InstanceRole ClaimOrForward(const InstanceMessage& message,
+                                InstanceAnswer* answer = nullptr) override;
     bool RunWhileAlone(const std::function<void()>& work) override;
     void SetHandler(Handler handler) override;
     /// An epoll set of the listener and the connections being read.
@@ -85,12 +86,13 @@ class UnixInstanceChannel : public InstanceChannel {
     /// Opens the lock file when needed and takes the lock; false when the time limit passed.
     bool AcquireLock();
     UniqueFd ConnectToRunningCopy() const;
-    InstanceRole Forward(int connection, const InstanceMessage& message) const;
+    InstanceRole Forward(int connection, const InstanceMessage& message,
+                         InstanceAnswer* answer) const;
     /// Takes the program folder's lock; false when another copy holds it.
     bool TakeFolderLock();
     bool FolderLockTaken() const;
     /// Forwards to the copy named in the program folder's lock (a start on another display).
-    InstanceRole ForwardToFolderOwner(const InstanceMessage& message) const;
+    InstanceRole ForwardToFolderOwner(const InstanceMessage& message, InstanceAnswer* answer) const;
     void NameSocketInFolderLock() const;
     /// Takes the lock only a running copy holds; false when another copy holds it.
     bool TakeRunningLock();
