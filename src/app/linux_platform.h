@@ -8,6 +8,7 @@
 #include "platform/linux/helper_cmos_ports.h"
 #include "platform/linux/posix_command_runner.h"
 #include "platform/linux/systemd_units.h"
+#include "platform/sleep_signal.h"
 
 namespace recolino {
 
@@ -37,6 +38,8 @@ class LinuxPlatform {
     LinuxPlatform& operator=(const LinuxPlatform&) = delete;
 
     PlatformServices Services();
+    /// logind's sleep and resume signal.
+    platform::SleepSignal& Sleep();
 
   private:
     struct Parts;

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "epg/auto_recording.h"
+#include "platform/sleep_signal.h"
 #include "shell/paths.h"
 
 namespace recolino {
 
 namespace {
+
+constexpr const char* kWakeRecordFile = "data/WakeUp.txt";
+constexpr const char* kWakeLogFile = "data/WakeLog.txt";
 
 OutsideProgramServices OutsideProgramsOf(const PlatformServices& services) {
     return {services.processes, services.windows,  services.keyboard,
@@ -25,7 +29,14 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
       guides_(EpgServices{services_.clock, services_.ui}, services_.guidePrograms),
       autostart_(services_.autostart, services_.clock, services_.programPath, ProgramFolder(),
                  AutostartSources(settingsPath)),
-      wakeUp_(settings_, biosAlarm_, services_.wakeTasks, autostart_),
+      wakeRecord_(ResolvePath(kWakeRecordFile)),
+      wakeLog_(ResolvePath(kWakeLogFile)),
+      wakeCheck_(services_.bootClock == nullptr
+                     ? std::nullopt
+                     : std::make_optional<TWakeCheck>(services_.clock, *services_.bootClock,
+                                                      wakeRecord_, wakeLog_)),
+      wakeUp_(settings_, biosAlarm_, services_.wakeTasks, autostart_,
+              {&wakeRecord_, wakeCheck_ ? &*wakeCheck_ : nullptr}),
       capture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
       power_(settings_, services_.power, services_.bootMenu, autostart_,
              [this]() -> const TDvrJobList& { return *jobs_; }) {
@@ -40,6 +51,19 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
 }
 
 RecorderAssembly::~RecorderAssembly() = default;
+
+void RecorderAssembly::CheckWakeUps(platform::SleepSignal& sleep) {
+    if (!wakeCheck_)
+        return;
+    wakeCheck_->CheckAtStart();
+    wakeCheck_->WarnRepeatedFailures();
+    sleep.Watch([this](bool sleeping) {
+        if (sleeping)
+            wakeCheck_->NoteSleep();
+        else
+            wakeCheck_->CheckAtResume();
+    });
+}
 
 AutostartEntry::Sources RecorderAssembly::AutostartSources(const std::string& settingsPath) {
     return {[this] { return settings_.AutoStart; },

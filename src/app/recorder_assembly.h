@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/guide_factory.h"
@@ -13,12 +14,16 @@
 #include "power/bios_profiles.h"
 #include "power/cmos_access.h"
 #include "power/power_actions.h"
+#include "power/wake_check.h"
+#include "power/wake_log.h"
+#include "power/wake_record.h"
 #include "power/wake_up.h"
 
 namespace recolino {
 
 namespace platform {
 class Autostart;
+class BootClock;
 class BootMenu;
 class CmosPorts;
 class KeyboardApi;
@@ -26,6 +31,7 @@ class MixerApi;
 class PowerApi;
 class ProcessApi;
 class Registry;
+class SleepSignal;
 class SystemInfo;
 class WakeTaskApi;
 class UiDispatcher;
@@ -56,6 +62,8 @@ struct PlatformServices {
     /// The guide worker's own process, window and keyboard objects (not shared with the
     /// user-interface thread); none: guide sources that run outside programs are not made.
     const GuideProgramServices* guidePrograms = nullptr;
+    /// The time since boot, for checking the wake-ups; none: they are not checked.
+    const platform::BootClock* bootClock = nullptr;
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -81,6 +89,12 @@ class RecorderAssembly {
     GuideFactory& Guides() { return guides_; }
     /// The CMOS port access; -RemoveIodriver removes its driver.
     TCmosAccess& Cmos() { return cmos_; }
+    /// The results of the checked wake-ups.
+    const TWakeLog& WakeLog() const { return wakeLog_; }
+    /// Checks the wake-up the machine came up for, warns about a mechanism that keeps failing,
+    /// and checks again after every resume. Before the recorder's first tick, so that a job
+    /// missed for want of a wake-up says so. Nothing without a boot clock.
+    void CheckWakeUps(platform::SleepSignal& sleep);
 
   private:
     AutostartEntry::Sources AutostartSources(const std::string& settingsPath);
@@ -92,6 +106,9 @@ class RecorderAssembly {
     TBiosAlarm biosAlarm_;
     RecorderGuideFactory guides_;
     AutostartEntry autostart_;
+    TWakeRecord wakeRecord_;
+    TWakeLog wakeLog_;
+    std::optional<TWakeCheck> wakeCheck_;
     TWakeUp wakeUp_;
     TunerCaptureControl capture_;
     TPowerActions power_;

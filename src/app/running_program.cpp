@@ -64,6 +64,7 @@ int RunningProgram::Run() {
     ConnectEnding();
     window_->CreateEvent();
     window_->show();
+    assembly_.CheckWakeUps(platform_.Sleep());
     // The first tick need not wait a second: jobs missed while the PC was off leave the job
     // file as soon as the window is up.
     QTimer::singleShot(0, window_.get(), [this] { window_->Dvr().Tick(); });

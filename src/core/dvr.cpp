@@ -239,6 +239,12 @@ void TDVR::ChoosePowerAction(const TDvrJob& head, TickDecision& decision) {
     }
 }
 
+std::string TDVR::WakeCauseOfMissedJob(const TDvrJob& job) const {
+    if (!services_.wakeUp.MachineDidNotWakeFor(job))
+        return "";
+    return " (" + TL("Dvr.Error.MachineDidNotWake", "der Rechner wurde nicht geweckt") + ")";
+}
+
 void TDVR::TickMissedJobs(TickDecision& decision) {
     SetState(DVR_ST_Busy);
     const ErrorBurst missedJobs;  // after weeks off there may be a thousand
@@ -251,7 +257,8 @@ void TDVR::TickMissedJobs(TickDecision& decision) {
             } else {
                 LogError(
                     FormatText(TL("Dvr.Error.JobNotExecuted", "Job wurde nicht ausgeführt: %s"),
-                               {job.DisplayText()}));
+                               {job.DisplayText()}) +
+                    WakeCauseOfMissedJob(job));
             }
         }
         RescheduleJob(job, false);

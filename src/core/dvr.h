@@ -131,6 +131,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     void TickAfterRun(TickDecision& decision);
     void ChoosePowerAction(const TDvrJob& head, TickDecision& decision);
     void TickMissedJobs(TickDecision& decision);
+    /// " (the machine did not wake)" when that is why the job was missed, else empty.
+    std::string WakeCauseOfMissedJob(const TDvrJob& job) const;
     void TickDueJob(TickDecision& decision);
     void StartGuideUpdate();
     bool StartGuideRun();
