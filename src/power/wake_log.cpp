@@ -6,6 +6,8 @@
 
 #include "power/wake_file.h"
 #include "shell/numbers.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
 
 namespace recolino {
 
@@ -74,6 +76,21 @@ std::vector<WakeResult> TWakeLog::Entries() const {
     if (results.size() > kKept)
         results.erase(results.begin(), results.end() - static_cast<std::ptrdiff_t>(kKept));
     return results;
+}
+
+std::string OutcomeText(const WakeResult& result) {
+    const std::int64_t deviation = result.Deviation();
+    switch (result.outcome) {
+        case WakeOutcome::OnTime:
+            return FormatText(deviation < 0 ? TL("Wake.Result.Early", "pünktlich, %s s früher")
+                                            : TL("Wake.Result.OnTime", "pünktlich, %s s später"),
+                              {IntToStr(deviation < 0 ? -deviation : deviation)});
+        case WakeOutcome::Late:
+            return FormatText(TL("Wake.Result.Late", "zu spät, %s s"), {IntToStr(deviation)});
+        case WakeOutcome::NotWoken:
+            break;
+    }
+    return TL("Wake.Result.NotWoken", "nicht geweckt");
 }
 
 double WokenShare(const std::vector<WakeResult>& results) {

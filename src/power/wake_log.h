@@ -40,6 +40,10 @@ class TWakeLog {
     std::string path_;
 };
 
+/// The result in a few words for the wake log page: on time (seconds early or late), late, or
+/// not woken.
+std::string OutcomeText(const WakeResult& result);
+
 /// Share of the results in which the machine woke, 0 to 1; 0 for none.
 double WokenShare(const std::vector<WakeResult>& results);
 /// The mechanisms (with their detail) whose last two results both failed, in order of first

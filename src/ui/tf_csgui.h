@@ -14,11 +14,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimeEdit;
+class QTreeWidget;
 
 namespace recolino {
 
 class BiosSteps;
 class TCmosAccess;
+class TWakeLog;
 namespace platform {
 class Clock;
 }
@@ -29,6 +31,7 @@ struct CsGuiContext {
     TCmosAccess& cmos;       ///< held open while the dialog is shown
     platform::Clock& clock;  ///< today, for the alarm read back and the analysis's profile
     UserPrompts& prompts;    ///< names and files
+    const TWakeLog* wakeLog = nullptr;  ///< the checked wake-ups; none: the page stays empty
 };
 
 /// The CMOS profile dialog (F_CSGUI): chooses, edits and creates the BIOS alarm profiles,
@@ -77,6 +80,11 @@ class TF_CSGUI : public QDialog {
     QWidget* CreateAnalysisGroup();
     QLayout* CreateButtonRow();
     void ConnectEditsToApply();
+    QWidget* CreateProfilePage();
+
+    // Wake log page (tf_csgui_wake_log.cpp).
+    QWidget* CreateWakeLogPage();
+    void ShowWakeLog();
 
     // Show steps and CMOS access (tf_csgui.cpp).
     void OpenCmos();
@@ -134,6 +142,9 @@ class TF_CSGUI : public QDialog {
     QTimeEdit* dtpAutoTime_ = nullptr;
     QPlainTextEdit* mResults_ = nullptr;
     QPushButton* bApply_ = nullptr;
+
+    QLabel* lWakeShare_ = nullptr;
+    QTreeWidget* twWakeLog_ = nullptr;
 };
 
 /// The file dialog of the dump files, with the given title.

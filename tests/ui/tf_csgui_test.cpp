@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTreeWidget>
 #include <deque>
 
 #include "platform/fake/fake_cmos_ports.h"
@@ -16,6 +17,7 @@
 #include "power/bios_profiles.h"
 #include "power/cmos_access.h"
 #include "power/power_test_environment.h"
+#include "power/wake_log.h"
 #include "shell/text_file.h"
 #include "ui/qt_test_app.h"
 
@@ -73,7 +75,7 @@ class TfCsGuiTest : public ::testing::Test {
 
     /// Shows the dialog as the program does; it holds the CMOS open until hidden.
     TF_CSGUI& Show() {
-        dialog = std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, env.clock, prompts});
+        dialog = std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, env.clock, prompts, &wakeLog});
         dialog->show();
         return *dialog;
     }
@@ -113,6 +115,7 @@ class TfCsGuiTest : public ::testing::Test {
     TCmosAccess cmos{ports, env.clock};
     TBiosProfiles bios{systemInfo};
     ScriptedPrompts prompts;
+    TWakeLog wakeLog{env.dir.File("WakeLog.txt")};
     std::unique_ptr<TF_CSGUI> dialog;
 };
 
@@ -405,6 +408,39 @@ TEST_F(TfCsGuiTest, InstallingTheHelperOpensTheCmos) {
     EXPECT_EQ(ports.removeCalls, 1);
     EXPECT_FALSE(Child<QPushButton>("B_UnistallWinIo")->isVisible());
     EXPECT_TRUE(Child<QPushButton>("B_InstallIoDriver")->isVisible());
+}
+
+TEST_F(TfCsGuiTest, TheWakeLogPageListsTheCheckedWakeUpsNewestFirstWithTheShareThatWorked) {
+    Show();
+    EXPECT_EQ(Text("L_WakeShare"), QStringLiteral("Noch keine Weckvorgänge geprüft."));
+    dialog->hide();
+
+    const std::int64_t six = ToUnixSeconds(EncodeDateTime(2026, 5, 4, 6, 0));
+    const PlannedWakeUp alarm{WakeMechanism::BiosAlarm, kBiosName, six, six + 180, "Tatort"};
+    const PlannedWakeUp rtc{WakeMechanism::RtcAlarm, "", six + 86400, six + 86400, ""};
+    wakeLog.Add({WakeOutcome::OnTime, six - 30, alarm});
+    wakeLog.Add({WakeOutcome::NotWoken, six + 7200, alarm});
+    wakeLog.Add({WakeOutcome::Late, rtc.wakeAt + 600, rtc});
+    Show();
+
+    EXPECT_EQ(Text("L_WakeShare"), QStringLiteral("2 von 3 Weckvorgängen gelungen (67 %)."));
+    QTreeWidget* list = Child<QTreeWidget>("TW_WakeLog");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto row = [&](int i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        return cells.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(row(0),
+              "05.05.2026 06:00:00 | 05.05.2026 06:10:00 | RTC-Alarm mit Reaktivierungs-Timer | "
+              "zu spät, 600 s | Weckprobe");
+    EXPECT_EQ(row(1),
+              "04.05.2026 06:00:00 | 04.05.2026 08:00:00 | BIOS-Alarm (Award Modular BIOS "
+              "v6.00PG) | nicht geweckt | Tatort");
+    EXPECT_EQ(row(2),
+              "04.05.2026 06:00:00 | 04.05.2026 05:59:30 | BIOS-Alarm (Award Modular BIOS "
+              "v6.00PG) | pünktlich, 30 s früher | Tatort");
 }
 
 }  // namespace
