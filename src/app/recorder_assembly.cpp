@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kWakeRecordFile = "data/WakeUp.txt";
 constexpr const char* kWakeLogFile = "data/WakeLog.txt";
+constexpr const char* kWakeTestTaskName = "LINO_Weckprobe";
 
 OutsideProgramServices OutsideProgramsOf(const PlatformServices& services) {
     return {services.processes, services.windows,  services.keyboard,
@@ -37,6 +38,8 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
                                                       wakeRecord_, wakeLog_)),
       wakeUp_(settings_, biosAlarm_, services_.wakeTasks, autostart_,
               {&wakeRecord_, wakeCheck_ ? &*wakeCheck_ : nullptr}),
+      wakeTest_({services_.clock, cmos_, biosAlarm_, services_.wakeTasks, services_.power,
+                 wakeRecord_, kWakeTestTaskName}),
       capture_(settings_, OutsideProgramsOf(services_), services_.driveOf),
       power_(settings_, services_.power, services_.bootMenu, autostart_,
              [this]() -> const TDvrJobList& { return *jobs_; }) {
@@ -55,14 +58,26 @@ RecorderAssembly::~RecorderAssembly() = default;
 void RecorderAssembly::CheckWakeUps(platform::SleepSignal& sleep) {
     if (!wakeCheck_)
         return;
-    wakeCheck_->CheckAtStart();
+    FinishWakeTests(wakeCheck_->CheckAtStart());
     wakeCheck_->WarnRepeatedFailures();
     sleep.Watch([this](bool sleeping) {
         if (sleeping)
             wakeCheck_->NoteSleep();
         else
-            wakeCheck_->CheckAtResume();
+            FinishWakeTests(wakeCheck_->CheckAtResume());
     });
+}
+
+void RecorderAssembly::FinishWakeTests(const std::vector<WakeResult>& results) {
+    bool tested = false;
+    for (const WakeResult& result : results) {
+        if (result.planned.IsTest()) {
+            wakeTest_.Report(result);
+            tested = true;
+        }
+    }
+    if (tested)
+        wakeUp_.SetUpNextWakeUp(*jobs_);
 }
 
 AutostartEntry::Sources RecorderAssembly::AutostartSources(const std::string& settingsPath) {

@@ -17,6 +17,7 @@
 #include "power/wake_check.h"
 #include "power/wake_log.h"
 #include "power/wake_record.h"
+#include "power/wake_test.h"
 #include "power/wake_up.h"
 
 namespace recolino {
@@ -91,6 +92,8 @@ class RecorderAssembly {
     TCmosAccess& Cmos() { return cmos_; }
     /// The results of the checked wake-ups.
     const TWakeLog& WakeLog() const { return wakeLog_; }
+    /// The wake test on demand.
+    TWakeTest& WakeTest() { return wakeTest_; }
     /// Checks the wake-up the machine came up for, warns about a mechanism that keeps failing,
     /// and checks again after every resume. Before the recorder's first tick, so that a job
     /// missed for want of a wake-up says so. Nothing without a boot clock.
@@ -98,6 +101,9 @@ class RecorderAssembly {
 
   private:
     AutostartEntry::Sources AutostartSources(const std::string& settingsPath);
+    /// Reports the wake tests among the results and sets the recordings' wake-ups again,
+    /// which a test replaced.
+    void FinishWakeTests(const std::vector<WakeResult>& results);
 
     PlatformServices services_;
     RecorderSettings settings_;
@@ -110,6 +116,7 @@ class RecorderAssembly {
     TWakeLog wakeLog_;
     std::optional<TWakeCheck> wakeCheck_;
     TWakeUp wakeUp_;
+    TWakeTest wakeTest_;
     TunerCaptureControl capture_;
     TPowerActions power_;
     const TDvrJobList* jobs_ = nullptr;  ///< the recorder's list, which outlives its taking

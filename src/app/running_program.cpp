@@ -98,7 +98,7 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
             session.SettingsPath(),
             [this](QWidget& parent) {
                 ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
-                               QtUserPrompts(), &assembly_.WakeLog()},
+                               QtUserPrompts(), &assembly_.WakeLog(), &assembly_.WakeTest()},
                               parent);
             },
             MakeSetupHooks()};

@@ -19,8 +19,10 @@ struct PlannedWakeUp {
     WakeMechanism mechanism = WakeMechanism::BiosAlarm;
     std::string detail;  ///< the CMOS profile for the BIOS alarm
     std::int64_t wakeAt = 0;
-    std::int64_t jobStart = 0;
-    std::string jobName;  ///< empty for a wake test
+    std::int64_t jobStart = 0;  ///< 0 for a wake test, which has no job
+    std::string jobName;
+
+    bool IsTest() const { return jobStart == 0; }
 };
 
 /// The mechanism as the logs and the wake log page name it, with its detail.

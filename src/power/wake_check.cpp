@@ -1,5 +1,7 @@
 #include "power/wake_check.h"
 
+#include <utility>
+
 #include "shell/date_time.h"
 #include "shell/format_date_time.h"
 #include "shell/log.h"
@@ -66,26 +68,27 @@ std::int64_t TWakeCheck::NowSeconds() const {
     return ToUnixSeconds(clock_.Now());
 }
 
-void TWakeCheck::CheckAtStart() {
+std::vector<WakeResult> TWakeCheck::CheckAtStart() {
     const std::int64_t sinceBoot = boot_.SecondsSinceBoot();
     if (sinceBoot < 0)
-        return;  // logged by the boot clock
-    Check(NowSeconds() - sinceBoot, std::nullopt);
+        return {};  // logged by the boot clock
+    return Check(NowSeconds() - sinceBoot, std::nullopt);
 }
 
 void TWakeCheck::NoteSleep() {
     asleepSince_ = NowSeconds();
 }
 
-void TWakeCheck::CheckAtResume() {
-    Check(NowSeconds(), asleepSince_);
-    asleepSince_.reset();
+std::vector<WakeResult> TWakeCheck::CheckAtResume() {
+    const std::optional<std::int64_t> upSince = std::exchange(asleepSince_, std::nullopt);
+    return Check(NowSeconds(), upSince);
 }
 
-void TWakeCheck::Check(std::int64_t cameUp, std::optional<std::int64_t> upSince) {
+std::vector<WakeResult> TWakeCheck::Check(std::int64_t cameUp,
+                                          std::optional<std::int64_t> upSince) {
     const std::int64_t now = NowSeconds();
     std::vector<PlannedWakeUp> pending;
-    bool judged = false;
+    std::vector<WakeResult> judged;
     for (const PlannedWakeUp& planned : record_.Entries()) {
         switch (JudgeWakeUp(planned, cameUp, now, upSince)) {
             case WakeJudgement::Pending:
@@ -94,17 +97,18 @@ void TWakeCheck::Check(std::int64_t cameUp, std::optional<std::int64_t> upSince)
             case WakeJudgement::WasRunning:
                 break;
             case WakeJudgement::Judged:
-                Report({OutcomeOf(cameUp, planned.wakeAt), cameUp, planned});
-                judged = true;
+                judged.push_back({OutcomeOf(cameUp, planned.wakeAt), cameUp, planned});
+                Report(judged.back());
                 break;
         }
     }
     record_.Replace(pending);
-    if (!judged) {
+    if (judged.empty()) {
         LogInfo(
             FormatText(TL("LogInfo.UpWithoutWakeUp", "System gestartet (%s), kein Wecken fällig."),
                        {MomentText(cameUp)}));
     }
+    return judged;
 }
 
 void TWakeCheck::Report(const WakeResult& result) {

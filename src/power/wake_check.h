@@ -39,12 +39,12 @@ class TWakeCheck {
     TWakeCheck(const platform::Clock& clock, const platform::BootClock& boot, TWakeRecord& record,
                TWakeLog& log);
 
-    /// At start: the machine came up at now minus the time since boot.
-    void CheckAtStart();
+    /// At start: the machine came up at now minus the time since boot. The results judged.
+    std::vector<WakeResult> CheckAtStart();
     /// The machine is about to sleep; wake-ups planned before now are no longer due.
     void NoteSleep();
     /// Back from suspend or hibernation: the machine came up now.
-    void CheckAtResume();
+    std::vector<WakeResult> CheckAtResume();
     /// A warning in the error log for each mechanism that failed twice in a row.
     void WarnRepeatedFailures() const;
     /// The wake-up for this job (name, start as Unix seconds) was checked and the machine had
@@ -52,7 +52,7 @@ class TWakeCheck {
     bool DidNotWakeFor(const std::string& jobName, std::int64_t jobStart) const;
 
   private:
-    void Check(std::int64_t cameUp, std::optional<std::int64_t> upSince);
+    std::vector<WakeResult> Check(std::int64_t cameUp, std::optional<std::int64_t> upSince);
     void Report(const WakeResult& result);
     std::int64_t NowSeconds() const;
 

@@ -1,12 +1,16 @@
 // The CMOS dialog's wake log page: the checked wake-ups, newest first, and the share that
 // worked.
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "power/wake_log.h"
+#include "power/wake_test.h"
 #include "shell/date_time.h"
 #include "shell/format_date_time.h"
 #include "shell/numbers.h"
@@ -40,9 +44,8 @@ std::string ShareText(const std::vector<WakeResult>& results) {
 }
 
 QTreeWidgetItem* ResultItem(const WakeResult& result) {
-    const std::string job = result.planned.jobName.empty()
-                                ? TL("F_CSGUI.Txt.WakeTestJob", "Weckprobe")
-                                : result.planned.jobName;
+    const std::string job = result.planned.IsTest() ? TL("F_CSGUI.Txt.WakeTestJob", "Weckprobe")
+                                                    : result.planned.jobName;
     return new QTreeWidgetItem({MomentText(result.planned.wakeAt), MomentText(result.cameUp),
                                 Q(MechanismText(result.planned.mechanism, result.planned.detail)),
                                 Q(OutcomeText(result)), Q(job)});
@@ -67,7 +70,47 @@ QWidget* TF_CSGUI::CreateWakeLogPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(lWakeShare_);
     layout->addWidget(twWakeLog_, 1);
+    layout->addWidget(CreateWakeTestRow(page));
     return page;
+}
+
+QWidget* TF_CSGUI::CreateWakeTestRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    cbWakeTestMechanism_ = NewListBox("CB_WakeTestMechanism", row);
+    cbWakeTestMechanism_->addItems({QStringLiteral("BIOS-Alarm"), QStringLiteral("RTC-Alarm")});
+    cbWakeTestAction_ = NewListBox("CB_WakeTestAction", row);
+    cbWakeTestAction_->addItems({QStringLiteral("Suspend"), QStringLiteral("Herunterfahren")});
+    bWakeTest_ = NewButton("B_WakeTest", "Weckprobe", row);
+    SkipTranslation(*bWakeTest_);  // says what is missing when the test cannot run
+    connect(cbWakeTestMechanism_, &QComboBox::currentIndexChanged, this, &TF_CSGUI::ShowWakeTest);
+    connect(bWakeTest_, &QPushButton::clicked, this, &TF_CSGUI::B_WakeTestClick);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cbWakeTestMechanism_);
+    layout->addWidget(cbWakeTestAction_);
+    layout->addWidget(bWakeTest_, 1);
+    return row;
+}
+
+void TF_CSGUI::ShowWakeTest() {
+    const std::string missing =
+        context_.wakeTest != nullptr
+            ? context_.wakeTest->Missing(ChosenWakeMechanism())
+            : TL("F_CSGUI.Txt.WakeTestUnavailable", "Weckprobe ist hier nicht verfügbar.");
+    bWakeTest_->setEnabled(missing.empty());
+    bWakeTest_->setText(Q(missing.empty() ? TL("F_CSGUI.Txt.WakeTest", "Weckprobe") : missing));
+}
+
+void TF_CSGUI::B_WakeTestClick() {
+    const WakeTestAction action =
+        cbWakeTestAction_->currentIndex() == 0 ? WakeTestAction::Suspend : WakeTestAction::PowerOff;
+    if (context_.wakeTest != nullptr)
+        context_.wakeTest->Run(ChosenWakeMechanism(), action);
+}
+
+WakeMechanism TF_CSGUI::ChosenWakeMechanism() const {
+    return cbWakeTestMechanism_->currentIndex() == 0 ? WakeMechanism::BiosAlarm
+                                                     : WakeMechanism::RtcAlarm;
 }
 
 void TF_CSGUI::ShowWakeLog() {
@@ -77,6 +120,7 @@ void TF_CSGUI::ShowWakeLog() {
     twWakeLog_->clear();
     for (auto it = results.rbegin(); it != results.rend(); ++it)
         twWakeLog_->addTopLevelItem(ResultItem(*it));
+    ShowWakeTest();
 }
 
 }  // namespace recolino
