@@ -2,6 +2,7 @@
 
 // Qt first: the X11 headers further down define macros (None, Bool, ...) that Qt's trip on.
 #include "platform/linux/logind_power_api.h"
+#include "platform/linux/logind_sleep_signal.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_timer.h"
 #include "ui/qt_ui_dispatcher.h"
@@ -16,6 +17,7 @@
 #include "platform/linux/fork_child_runner.h"
 #include "platform/linux/grub_boot_menu.h"
 #include "platform/linux/ini_registry.h"
+#include "platform/linux/kernel_boot_clock.h"
 #include "platform/linux/posix_process_api.h"
 #include "platform/linux/rtc_wake_alarm.h"
 #include "platform/linux/system_clock.h"
@@ -83,6 +85,8 @@ struct LinuxPlatform::Parts {
     platform::AlsaMixerApi mixer;
     platform::IniRegistry registry;
     platform::LogindPowerApi power;
+    platform::LogindSleepSignal sleepSignal;
+    platform::KernelBootClock bootClock;
     platform::GrubBootMenu bootMenu;
     platform::RtcWakeAlarm rtc;
     platform::SystemdWakeTaskApi wakeTasks;
@@ -107,19 +111,18 @@ LinuxPlatform::~LinuxPlatform() = default;
 
 PlatformServices LinuxPlatform::Services() {
     Parts& p = *parts_;
-    return {p.clock,          p.timer,
-            p.processes,      p.windows,
-            p.keyboard,       p.mixer,
-            p.registry,       p.power,
-            p.bootMenu,       p.helper.cmosPorts,
-            p.wakeTasks,      p.systemInfo,
-            p.autostart,      SystemMountPointOf,
-            executablePath_,  p.dispatcher,
-            &p.guidePrograms, platform::MachineStartMoment()};
+    return {p.clock,      p.timer,          p.processes, p.windows,          p.keyboard,
+            p.mixer,      p.registry,       p.power,     p.bootMenu,         p.helper.cmosPorts,
+            p.wakeTasks,  p.systemInfo,     p.autostart, SystemMountPointOf, executablePath_,
+            p.dispatcher, &p.guidePrograms, &p.bootClock};
 }
 
 bool LinuxPlatform::HasWindowDisplay() const {
     return parts_->x11.IsOpen();
+}
+
+platform::SleepSignal& LinuxPlatform::Sleep() {
+    return parts_->sleepSignal;
 }
 
 }  // namespace recolino

@@ -8,6 +8,7 @@
 #include "platform/linux/helper_cmos_ports.h"
 #include "platform/linux/posix_command_runner.h"
 #include "platform/linux/systemd_units.h"
+#include "platform/sleep_signal.h"
 
 namespace recolino {
 
@@ -39,6 +40,8 @@ class LinuxPlatform {
     PlatformServices Services();
     /// The X display the window-and-keys programs need could be opened.
     bool HasWindowDisplay() const;
+    /// logind's sleep and resume signal.
+    platform::SleepSignal& Sleep();
 
   private:
     struct Parts;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,17 @@
 #include "power/bios_profiles.h"
 #include "power/cmos_access.h"
 #include "power/power_actions.h"
+#include "power/wake_check.h"
+#include "power/wake_log.h"
+#include "power/wake_record.h"
+#include "power/wake_test.h"
 #include "power/wake_up.h"
 
 namespace recolino {
 
 namespace platform {
 class Autostart;
+class BootClock;
 class BootMenu;
 class CmosPorts;
 class KeyboardApi;
@@ -30,6 +36,7 @@ class MixerApi;
 class PowerApi;
 class ProcessApi;
 class Registry;
+class SleepSignal;
 class SystemInfo;
 class WakeTaskApi;
 class UiDispatcher;
@@ -60,7 +67,8 @@ struct PlatformServices {
     /// The guide worker's own process, window and keyboard objects (not shared with the
     /// user-interface thread); none: guide sources that run outside programs are not made.
     const GuideProgramServices* guidePrograms = nullptr;
-    TDateTime machineStart = 0;  ///< when the machine last booted; 0: not known
+    /// The time since boot, for checking the wake-ups; none: they are not checked.
+    const platform::BootClock* bootClock = nullptr;
 };
 
 /// What the command kind of tuner and capture needs beyond the platform. Left empty, an X
@@ -95,10 +103,23 @@ class RecorderAssembly {
     GuideFactory& Guides() { return guides_; }
     /// The CMOS port access; -RemoveIodriver removes its driver.
     TCmosAccess& Cmos() { return cmos_; }
+    /// The results of the checked wake-ups.
+    const TWakeLog& WakeLog() const { return wakeLog_; }
+    /// The wake test on demand.
+    TWakeTest& WakeTest() { return wakeTest_; }
+    /// Checks the wake-up the machine came up for, warns about a mechanism that keeps failing,
+    /// and checks again after every resume. Before the recorder's first tick, so that a job
+    /// missed for want of a wake-up says so. Nothing without a boot clock.
+    void CheckWakeUps(platform::SleepSignal& sleep);
 
   private:
     AutostartEntry::Sources AutostartSources(const std::string& settingsPath);
     CommandServices CommandsOf(CommandKindServices& commandKind);
+    /// When the machine last started (now less the time since boot); 0 when not known.
+    TDateTime MachineStart() const;
+    /// Reports the wake tests among the results and sets the recordings' wake-ups again,
+    /// which a test replaced.
+    void FinishWakeTests(const std::vector<WakeResult>& results);
 
     PlatformServices services_;
     RecorderSettings settings_;
@@ -107,7 +128,11 @@ class RecorderAssembly {
     TBiosAlarm biosAlarm_;
     RecorderGuideFactory guides_;
     AutostartEntry autostart_;
+    TWakeRecord wakeRecord_;
+    TWakeLog wakeLog_;
+    std::optional<TWakeCheck> wakeCheck_;
     TWakeUp wakeUp_;
+    TWakeTest wakeTest_;
     TunerCaptureControl windowCapture_;
     CommandCaptureControl commandCapture_;
     CaptureKindChoice capture_;

@@ -67,6 +67,7 @@ int RunningProgram::Run() {
     ConnectEnding();
     window_->CreateEvent();
     window_->show();
+    assembly_.CheckWakeUps(platform_.Sleep());
     // The first tick need not wait a second: jobs missed while the PC was off leave the job
     // file as soon as the window is up.
     QTimer::singleShot(0, window_.get(), [this] {
@@ -103,7 +104,7 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
             session.SettingsPath(),
             [this](QWidget& parent) {
                 ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
-                               QtUserPrompts()},
+                               QtUserPrompts(), &assembly_.WakeLog(), &assembly_.WakeTest()},
                               parent);
             },
             MakeSetupHooks()};

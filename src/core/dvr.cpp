@@ -282,6 +282,7 @@ MissedJobFacts TDVR::MissedFacts(const TDvrJob& job) const {
     facts.machineOffAtStart =
         MachineOffAt(job.StartTime(), services_.machineStart, asleepFrom_, asleepUntil_);
     facts.wakeUpSet = job.HasFlag('c') || job.HasFlag('r');
+    facts.machineDidNotWake = services_.wakeUp.MachineDidNotWakeFor(job);
     return facts;
 }
 

@@ -14,6 +14,8 @@ std::string MissedJobCause(const MissedJobFacts& facts) {
         case FailedStart::None:
             break;
     }
+    if (facts.machineDidNotWake)
+        return TL("Dvr.Cause.MachineDidNotWake", "der Rechner wurde nicht geweckt");
     if (!facts.machineOffAtStart)
         return {};
     if (!facts.wakeUpSet)

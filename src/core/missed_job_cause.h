@@ -15,6 +15,8 @@ struct MissedJobFacts {
     bool machineOffAtStart = false;
     /// The job asked for a wake-up (BIOS alarm or reactivation timer).
     bool wakeUpSet = false;
+    /// A wake-up was due for the job and the machine did not come up by it.
+    bool machineDidNotWake = false;
     FailedStart failedStart = FailedStart::None;
 };
 

@@ -66,6 +66,8 @@ class WakeUpSteps {
     virtual void ClearBiosAlarm() = 0;
     virtual bool TaskExists() = 0;
     virtual void DeleteTask() = 0;
+    /// The job's wake-up was checked when the machine came up, and it had not woken.
+    virtual bool MachineDidNotWakeFor(const TDvrJob& job) const = 0;
 };
 
 /// The BIOS alarm's CMOS profiles and the BIOS identification. The object keeps the profile

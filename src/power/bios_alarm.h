@@ -21,6 +21,8 @@ class TBiosAlarm {
     /// The alarm as a moment of the current month; -1 when the CMOS cannot be opened, -2 when
     /// its bytes give no valid moment.
     TDateTime ReadBiosAlarm();
+    /// The profile the alarm is written with; empty while none is selected.
+    const std::string& ProfileName() const { return profiles_.SelectedName; }
 
   private:
     struct AlarmTime {

@@ -49,8 +49,12 @@ int ReactivationLeadSeconds(int sleepType) {
 }
 
 TWakeUp::TWakeUp(const RecorderSettings& settings, TBiosAlarm& biosAlarm,
-                 platform::WakeTaskApi& tasks, AutostartSteps& autostart)
-    : settings_(settings), biosAlarm_(biosAlarm), tasks_(tasks), autostart_(autostart) {}
+                 platform::WakeTaskApi& tasks, AutostartSteps& autostart, WakeUpTracking tracking)
+    : settings_(settings),
+      biosAlarm_(biosAlarm),
+      tasks_(tasks),
+      autostart_(autostart),
+      tracking_(tracking) {}
 
 void TWakeUp::SetUpNextWakeUp(const TDvrJobList& jobs) {
     if (TaskExists()) {
@@ -58,20 +62,36 @@ void TWakeUp::SetUpNextWakeUp(const TDvrJobList& jobs) {
     }
     const WakeUpJobs found = FindWakeUpJobs(jobs);
     if (found.bios != nullptr) {
-        biosAlarm_.SetBiosAlarm(found.bios->StartTime() - settings_.WakeUpLeadSeconds * kOneSecond);
+        SetBiosAlarm(*found.bios);
     } else {
-        biosAlarm_.ClearBiosAlarm();
+        ClearBiosAlarm();
     }
-    if (found.reactivation != nullptr) {
-        const int lead = ReactivationLeadSeconds(settings_.SleepType);
-        CreateReactivationTask(found.reactivation->StartTime() - lead * kOneSecond,
-                               ReactivationParameters(*found.reactivation));
-    }
+    if (found.reactivation == nullptr || !SetReactivation(*found.reactivation))
+        Forget(WakeMechanism::RtcAlarm);
     autostart_.UpdateAutostartEntry(jobs);
+}
+
+void TWakeUp::SetBiosAlarm(const TDvrJob& job) {
+    const TDateTime wakeAt = job.StartTime() - settings_.WakeUpLeadSeconds * kOneSecond;
+    biosAlarm_.SetBiosAlarm(wakeAt);
+    if (biosAlarm_.ProfileName().empty())
+        Forget(WakeMechanism::BiosAlarm);  // no profile: the alarm is not used
+    else
+        Remember(WakeMechanism::BiosAlarm, biosAlarm_.ProfileName(), wakeAt, job);
+}
+
+bool TWakeUp::SetReactivation(const TDvrJob& job) {
+    const int lead = ReactivationLeadSeconds(settings_.SleepType);
+    const TDateTime wakeAt = job.StartTime() - lead * kOneSecond;
+    if (!CreateReactivationTask(wakeAt, ReactivationParameters(job)))
+        return false;
+    Remember(WakeMechanism::RtcAlarm, "", wakeAt, job);
+    return true;
 }
 
 void TWakeUp::ClearBiosAlarm() {
     biosAlarm_.ClearBiosAlarm();
+    Forget(WakeMechanism::BiosAlarm);
 }
 
 bool TWakeUp::TaskExists() {
@@ -80,19 +100,39 @@ bool TWakeUp::TaskExists() {
 
 void TWakeUp::DeleteTask() {
     tasks_.Delete(settings_.ReactivationTaskName);
+    Forget(WakeMechanism::RtcAlarm);
 }
 
-void TWakeUp::CreateReactivationTask(TDateTime t, const std::string& parameters) {
+bool TWakeUp::MachineDidNotWakeFor(const TDvrJob& job) const {
+    return tracking_.check != nullptr &&
+           tracking_.check->DidNotWakeFor(job.JobName, ToUnixSeconds(job.StartTime()));
+}
+
+void TWakeUp::Remember(WakeMechanism mechanism, const std::string& detail, TDateTime wakeAt,
+                       const TDvrJob& job) {
+    if (tracking_.record != nullptr) {
+        tracking_.record->Set({mechanism, detail, ToUnixSeconds(wakeAt),
+                               ToUnixSeconds(job.StartTime()), job.JobName});
+    }
+}
+
+void TWakeUp::Forget(WakeMechanism mechanism) {
+    if (tracking_.record != nullptr)
+        tracking_.record->Clear(mechanism);
+}
+
+bool TWakeUp::CreateReactivationTask(TDateTime t, const std::string& parameters) {
     StartSchedulingService();
     const platform::WakeTask task{
         settings_.ReactivationTaskName, t, parameters,
         TL("DVR.ReactivationTaskComment", "Systemreaktivierung für Aufnahme")};
     if (!tasks_.Create(task)) {
-        return;
+        return false;
     }
     LogInfo(TL("LogInfo.ReactivationTaskCreated1", "Reaktivierungs-Task generiert für") + " " +
             FormatDateTime("c", t) + " " +
             TL("LogInfo.ReactivationTaskCreated2", "mit den Parametern:") + " " + parameters);
+    return true;
 }
 
 TDateTime TWakeUp::GetTaskNextRunTime() {

@@ -92,6 +92,7 @@ void TF_CSGUI::FormShow() {
     CheckAlarmReadable();
     ShowProfileState();
     CB_CmosProfilesChange();
+    ShowWakeLog();
 }
 
 void TF_CSGUI::ShowCmosAvailability() {

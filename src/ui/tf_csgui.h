@@ -5,6 +5,7 @@
 #include <string>
 
 #include "power/cmos_dump.h"
+#include "power/planned_wake_up.h"
 #include "ui/user_prompts.h"
 
 class QCheckBox;
@@ -14,11 +15,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTimeEdit;
+class QTreeWidget;
 
 namespace recolino {
 
 class BiosSteps;
 class TCmosAccess;
+class TWakeLog;
+class TWakeTest;
 namespace platform {
 class Clock;
 }
@@ -29,6 +33,8 @@ struct CsGuiContext {
     TCmosAccess& cmos;       ///< held open while the dialog is shown
     platform::Clock& clock;  ///< today, for the alarm read back and the analysis's profile
     UserPrompts& prompts;    ///< names and files
+    const TWakeLog* wakeLog = nullptr;  ///< the checked wake-ups; none: the page stays empty
+    TWakeTest* wakeTest = nullptr;      ///< none: no wake test is offered
 };
 
 /// The CMOS profile dialog (F_CSGUI): chooses, edits and creates the BIOS alarm profiles,
@@ -62,6 +68,9 @@ class TF_CSGUI : public QDialog {
     void B_HowToClick();
     void B_InstallIoDriverClick();
     void B_UnistallWinIoClick();
+    void B_WakeTestClick();
+    /// Offers the wake test for the chosen mechanism, or says what it lacks.
+    void ShowWakeTest();
 
   protected:
     /// The CMOS access is opened when the dialog appears and given back when it goes.
@@ -77,6 +86,13 @@ class TF_CSGUI : public QDialog {
     QWidget* CreateAnalysisGroup();
     QLayout* CreateButtonRow();
     void ConnectEditsToApply();
+    QWidget* CreateProfilePage();
+
+    // Wake log page (tf_csgui_wake_log.cpp).
+    QWidget* CreateWakeLogPage();
+    void ShowWakeLog();
+    QWidget* CreateWakeTestRow(QWidget* parent);
+    WakeMechanism ChosenWakeMechanism() const;
 
     // Show steps and CMOS access (tf_csgui.cpp).
     void OpenCmos();
@@ -134,6 +150,12 @@ class TF_CSGUI : public QDialog {
     QTimeEdit* dtpAutoTime_ = nullptr;
     QPlainTextEdit* mResults_ = nullptr;
     QPushButton* bApply_ = nullptr;
+
+    QLabel* lWakeShare_ = nullptr;
+    QTreeWidget* twWakeLog_ = nullptr;
+    QComboBox* cbWakeTestMechanism_ = nullptr;
+    QComboBox* cbWakeTestAction_ = nullptr;
+    QPushButton* bWakeTest_ = nullptr;
 };
 
 /// The file dialog of the dump files, with the given title.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -49,6 +50,19 @@ QLabel* NewValueLabel(const char* name, QWidget* parent) {
 void TF_CSGUI::CreateControls() {
     setObjectName(QStringLiteral("F_CSGUI"));
     setWindowTitle(QStringLiteral("CMOS-Setup"));
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PC_Pages"));
+    pages->addTab(CreateProfilePage(), QStringLiteral("CMOS-Profile"));
+    pages->addTab(CreateWakeLogPage(), QStringLiteral("Weckprotokoll"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages, 1);
+    layout->addLayout(CreateButtonRow());
+    ConnectEditsToApply();
+}
+
+QWidget* TF_CSGUI::CreateProfilePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TS_Profiles"));
     auto* left = new QVBoxLayout;
     left->addWidget(CreateBiosGroup());
     left->addWidget(CreateProfileGroup());
@@ -64,13 +78,10 @@ void TF_CSGUI::CreateControls() {
     mResults_->setMinimumWidth(kResultsMinimumWidth);
     SkipTranslation(*mResults_);
     right->addWidget(mResults_, 1);
-    auto* columns = new QHBoxLayout;
+    auto* columns = new QHBoxLayout(page);
     columns->addLayout(left);
     columns->addLayout(right, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addLayout(CreateButtonRow());
-    ConnectEditsToApply();
+    return page;
 }
 
 QWidget* TF_CSGUI::CreateBiosGroup() {

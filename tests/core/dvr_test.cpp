@@ -291,6 +291,25 @@ TEST_F(DvrTest, AMissedJobsLogLineSaysWhyWhereItCanBeKnown) {
     }
 }
 
+TEST_F(DvrTest, AJobMissedBecauseTheMachineDidNotWakeSaysSo) {
+    for (const bool didNotWake : {false, true}) {
+        SCOPED_TRACE(didNotWake);
+        dvr.reset();
+        std::remove(dir_.File("joblist.lst").c_str());
+        wakeUp.didNotWake = didNotWake;
+        clock.Set(At(21, 10));
+        Create();
+        AddJob(3, "1", At(20, 0), At(21, 0));
+        RunUntil(At(21, 10) + kOneSecond);
+
+        const auto errors = Errors();
+        ASSERT_FALSE(errors.empty());
+        const bool said =
+            errors.back().find("(Grund: der Rechner wurde nicht geweckt)") != std::string::npos;
+        EXPECT_EQ(said, didNotWake) << errors.back();
+    }
+}
+
 TEST_F(DvrTest, AWeeklyJobMissedForThreeWeeksIsReportedOnceAndMovesPastNow) {
     clock.Set(At(19, 0, 28) + 21);  // 18 January 2027, a Monday, 19:00
     Create();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/dvr_job_list.h"
+#include "platform/fake/fake_boot_clock.h"
 #include "platform/fake/fake_cmos_ports.h"
 #include "platform/fake/fake_wake_task_api.h"
 #include "power/power_test_environment.h"
@@ -45,6 +46,23 @@ class WakeUpTest : public ::testing::Test {
     test::FakeAutostartSteps autostart{calls};
     TDvrJobList jobs{nullptr, true, ""};
     TWakeUp wakeUp{settings, biosAlarm, tasks, autostart};
+};
+
+/// The same with the wake-ups remembered and checked.
+class TrackedWakeUpTest : public WakeUpTest {
+  protected:
+    std::vector<WakeMechanism> Recorded() const {
+        std::vector<WakeMechanism> mechanisms;
+        for (const PlannedWakeUp& planned : record.Entries())
+            mechanisms.push_back(planned.mechanism);
+        return mechanisms;
+    }
+
+    TWakeRecord record{env.dir.File("WakeUp.txt")};
+    TWakeLog log{env.dir.File("WakeLog.txt")};
+    platform::FakeBootClock boot;
+    TWakeCheck check{env.clock, boot, record, log};
+    TWakeUp tracked{settings, biosAlarm, tasks, autostart, {&record, &check}};
 };
 
 TEST_F(WakeUpTest, FirstJobsWithCAndRGetTheAlarmAndTheTask) {
@@ -129,6 +147,58 @@ TEST_F(WakeUpTest, TaskFollowsTheConfiguredName) {
     wakeUp.DeleteTask();
     EXPECT_FALSE(tasks.Exists("Aufnahme wecken"));
     EXPECT_DOUBLE_EQ(wakeUp.GetTaskNextRunTime(), 0);
+}
+
+TEST_F(TrackedWakeUpTest, WhatIsSetIsRememberedAndWhatIsClearedForgotten) {
+    using M = WakeMechanism;
+    struct Case {
+        const char* flags;
+        bool profile;
+        bool taskStored;
+        std::vector<WakeMechanism> recorded;
+    };
+    const Case cases[] = {
+        {"cr1", true, true, {M::BiosAlarm, M::RtcAlarm}},
+        {"c1", true, true, {M::BiosAlarm}},
+        {"c1", false, true, {}},  // no profile: the alarm is not written
+        {"r1", true, true, {M::RtcAlarm}},
+        {"r1", true, false, {}},
+        {"1", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flags) + (c.profile ? " profile" : "") +
+                     (c.taskStored ? " stored" : ""));
+        // Something set before, so that forgetting shows.
+        record.Set({M::BiosAlarm, "alt", 1, 2, "alt"});
+        record.Set({M::RtcAlarm, "", 1, 2, "alt"});
+        profiles.SelectedName = c.profile ? "Award Modular BIOS v4.51PG" : "";
+        tasks.createSucceeds = c.taskStored;
+        jobs.Clear();
+        AddJob(c.flags, EncodeDateTime(2026, 5, 3, 20, 15));
+
+        tracked.SetUpNextWakeUp(jobs);
+
+        EXPECT_EQ(Recorded(), c.recorded);
+        for (const PlannedWakeUp& planned : record.Entries()) {
+            EXPECT_EQ(planned.jobName, "Tatort");
+            EXPECT_EQ(planned.jobStart, ToUnixSeconds(EncodeDateTime(2026, 5, 3, 20, 15)));
+            EXPECT_EQ(planned.detail,
+                      planned.mechanism == M::BiosAlarm ? "Award Modular BIOS v4.51PG" : "");
+        }
+    }
+}
+
+TEST_F(TrackedWakeUpTest, AJobWhoseWakeUpFailedIsKnownAsNotWoken) {
+    AddJob("c1", EncodeDateTime(2026, 5, 3, 20, 15));
+    tracked.SetUpNextWakeUp(jobs);
+    EXPECT_FALSE(tracked.MachineDidNotWakeFor(jobs.Job(0)));
+
+    env.clock.Set(EncodeDateTime(2026, 5, 3, 22, 0));
+    boot.seconds = 60;
+    check.CheckAtStart();
+
+    EXPECT_TRUE(tracked.MachineDidNotWakeFor(jobs.Job(0)));
+    EXPECT_FALSE(wakeUp.MachineDidNotWakeFor(jobs.Job(0)));  // one that does not track
 }
 
 }  // namespace

@@ -67,8 +67,10 @@ class FakeWakeUpSteps : public WakeUpSteps {
     void ClearBiosAlarm() override { calls_.Add("ClearBiosAlarm"); }
     bool TaskExists() override { return taskExists; }
     void DeleteTask() override;
+    bool MachineDidNotWakeFor(const TDvrJob&) const override { return didNotWake; }
 
     bool taskExists = false;
+    bool didNotWake = false;
 
   private:
     StepCalls& calls_;

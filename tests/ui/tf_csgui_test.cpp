@@ -9,13 +9,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QTreeWidget>
 #include <deque>
 
 #include "platform/fake/fake_cmos_ports.h"
+#include "platform/fake/fake_power_api.h"
 #include "platform/fake/fake_system_info.h"
+#include "platform/fake/fake_wake_task_api.h"
 #include "power/bios_profiles.h"
 #include "power/cmos_access.h"
 #include "power/power_test_environment.h"
+#include "power/wake_log.h"
+#include "power/wake_test.h"
 #include "shell/text_file.h"
 #include "ui/qt_test_app.h"
 
@@ -73,7 +78,8 @@ class TfCsGuiTest : public ::testing::Test {
 
     /// Shows the dialog as the program does; it holds the CMOS open until hidden.
     TF_CSGUI& Show() {
-        dialog = std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, env.clock, prompts});
+        dialog = std::make_unique<TF_CSGUI>(
+            CsGuiContext{bios, cmos, env.clock, prompts, &wakeLog, wakeTest});
         dialog->show();
         return *dialog;
     }
@@ -113,6 +119,8 @@ class TfCsGuiTest : public ::testing::Test {
     TCmosAccess cmos{ports, env.clock};
     TBiosProfiles bios{systemInfo};
     ScriptedPrompts prompts;
+    TWakeLog wakeLog{env.dir.File("WakeLog.txt")};
+    TWakeTest* wakeTest = nullptr;
     std::unique_ptr<TF_CSGUI> dialog;
 };
 
@@ -405,6 +413,70 @@ TEST_F(TfCsGuiTest, InstallingTheHelperOpensTheCmos) {
     EXPECT_EQ(ports.removeCalls, 1);
     EXPECT_FALSE(Child<QPushButton>("B_UnistallWinIo")->isVisible());
     EXPECT_TRUE(Child<QPushButton>("B_InstallIoDriver")->isVisible());
+}
+
+TEST_F(TfCsGuiTest, TheWakeLogPageListsTheCheckedWakeUpsNewestFirstWithTheShareThatWorked) {
+    Show();
+    EXPECT_EQ(Text("L_WakeShare"), QStringLiteral("Noch keine Weckvorgänge geprüft."));
+    dialog->hide();
+
+    const std::int64_t six = ToUnixSeconds(EncodeDateTime(2026, 5, 4, 6, 0));
+    const PlannedWakeUp alarm{WakeMechanism::BiosAlarm, kBiosName, six, six + 180, "Tatort"};
+    const PlannedWakeUp rtc{WakeMechanism::RtcAlarm, "", six + 86400, 0, ""};
+    wakeLog.Add({WakeOutcome::OnTime, six - 30, alarm});
+    wakeLog.Add({WakeOutcome::NotWoken, six + 7200, alarm});
+    wakeLog.Add({WakeOutcome::Late, rtc.wakeAt + 600, rtc});
+    Show();
+
+    EXPECT_EQ(Text("L_WakeShare"), QStringLiteral("2 von 3 Weckvorgängen gelungen (67 %)."));
+    QTreeWidget* list = Child<QTreeWidget>("TW_WakeLog");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    const auto row = [&](int i) {
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->topLevelItem(i)->text(c);
+        return cells.join(QStringLiteral(" | ")).toStdString();
+    };
+    EXPECT_EQ(row(0),
+              "05.05.2026 06:00:00 | 05.05.2026 06:10:00 | RTC-Alarm mit Reaktivierungs-Timer | "
+              "zu spät, 600 s | Weckprobe");
+    EXPECT_EQ(row(1),
+              "04.05.2026 06:00:00 | 04.05.2026 08:00:00 | BIOS-Alarm (Award Modular BIOS "
+              "v6.00PG) | nicht geweckt | Tatort");
+    EXPECT_EQ(row(2),
+              "04.05.2026 06:00:00 | 04.05.2026 05:59:30 | BIOS-Alarm (Award Modular BIOS "
+              "v6.00PG) | pünktlich, 30 s früher | Tatort");
+}
+
+TEST_F(TfCsGuiTest, TheWakeTestButtonRunsTheChosenTestOrSaysWhatIsMissing) {
+    Show();
+    EXPECT_FALSE(Child<QPushButton>("B_WakeTest")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>("B_WakeTest")->text(),
+              QStringLiteral("Weckprobe ist hier nicht verfügbar."));
+    dialog->hide();
+
+    TBiosAlarm alarm{cmos, bios.CmosProfiles(), env.clock};
+    platform::FakeWakeTaskApi tasks;
+    platform::FakePowerApi power;
+    TWakeRecord record{env.dir.File("WakeUp.txt")};
+    TWakeTest test{{env.clock, cmos, alarm, tasks, power, record, "LINO_Weckprobe"}};
+    wakeTest = &test;
+    bios.SelectCmosProfile("");
+    Show();
+    QPushButton* button = Child<QPushButton>("B_WakeTest");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Kein CMOS-Profil gewählt."));
+
+    Child<QComboBox>("CB_WakeTestMechanism")->setCurrentIndex(1);  // the RTC alarm
+    Child<QComboBox>("CB_WakeTestAction")->setCurrentIndex(1);     // shut down
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_EQ(button->text(), QStringLiteral("Weckprobe"));
+    env.dialogs.Answer(platform::mrOk);
+    button->click();
+
+    EXPECT_TRUE(tasks.Exists("LINO_Weckprobe"));
+    EXPECT_EQ(power.requests, std::vector{platform::PowerRequest::PowerOff});
+    dialog.reset();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "platform/linux/system_clock.h"
 
-#include <time.h>
-
 #include <chrono>
 #include <thread>
 
@@ -22,14 +20,6 @@ void SystemClock::Wait(int milliseconds) {
     if (milliseconds > 0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
     }
-}
-
-double MachineStartMoment() {
-    timespec sinceBoot{};
-    if (::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
-        return 0;
-    const double seconds = static_cast<double>(sinceBoot.tv_sec) + sinceBoot.tv_nsec / 1e9;
-    return SystemClock().Now() - seconds * kOneSecond;
 }
 
 }  // namespace recolino::platform

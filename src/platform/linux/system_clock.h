@@ -12,8 +12,4 @@ class SystemClock : public Clock {
     void Wait(int milliseconds) override;
 };
 
-/// When the machine last booted, as a local day number (the present moment less the time the
-/// boot clock has run, suspends included); 0 when it cannot be told.
-double MachineStartMoment();
-
 }  // namespace recolino::platform
