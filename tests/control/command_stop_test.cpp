@@ -46,7 +46,7 @@ TEST(StopCommandProcess, InterruptsThenTerminatesAfterTenThenKillsAfterTwentySec
         program.endsOnInterrupt = c.endsOnInterrupt;
         program.endsOnQuit = c.endsOnQuit;
         desktop.SetProgram("/usr/bin/rec", program);
-        const int id = desktop.Spawn({"/usr/bin/rec", {}, "", "", false}).processId;
+        const int id = desktop.Spawn({"/usr/bin/rec", {}, "", "", false, ""}).processId;
 
         EXPECT_EQ(StopCommandProcess(desktop, clock, id), c.step);
         std::vector<std::string> expected = {"spawn /usr/bin/rec"};
@@ -61,7 +61,7 @@ TEST(StopCommandProcess, InterruptsThenTerminatesAfterTenThenKillsAfterTwentySec
 TEST(StopCommandProcess, ProgramThatHasEndedIsLeftAlone) {
     platform::FakeDesktop desktop;
     platform::FakeClock clock;
-    const int id = desktop.Spawn({"/usr/bin/rec", {}, "", "", false}).processId;
+    const int id = desktop.Spawn({"/usr/bin/rec", {}, "", "", false, ""}).processId;
     desktop.EndProcess(id, 1);
     EXPECT_EQ(StopCommandProcess(desktop, clock, id), CommandStopStep::AlreadyEnded);
     EXPECT_EQ(desktop.Calls().size(), 1u);
@@ -94,7 +94,7 @@ TEST(StopCommandProcess, RealProgramsGetTheSignalsInTurn) {
         const std::string file = dir.File("state");
         std::filesystem::remove(file);
         const platform::SpawnResult started =
-            processes.Spawn({script, {c.onInterrupt, file}, dir.Path(), "", false});
+            processes.Spawn({script, {c.onInterrupt, file}, dir.Path(), "", false, ""});
         ASSERT_TRUE(started.started) << started.error;
         for (int i = 0; i < 100 && test::ReadBytes(file).empty(); ++i)
             clock.Wait(20);
