@@ -9,6 +9,7 @@
 #include "core/dvr_job_list.h"
 #include "core/dvr_states.h"
 #include "platform/fake/fake_autostart.h"
+#include "platform/fake/fake_boot_clock.h"
 #include "platform/fake/fake_boot_menu.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_cmos_ports.h"
@@ -17,11 +18,13 @@
 #include "platform/fake/fake_mixer.h"
 #include "platform/fake/fake_power_api.h"
 #include "platform/fake/fake_registry.h"
+#include "platform/fake/fake_sleep_signal.h"
 #include "platform/fake/fake_system_info.h"
 #include "platform/fake/fake_timer.h"
 #include "platform/fake/fake_ui_dispatcher.h"
 #include "platform/fake/fake_wake_task_api.h"
 #include "shell/date_time.h"
+#include "shell/paths.h"
 #include "support/settings_test_environment.h"
 #include "support/temp_dir.h"
 
@@ -44,7 +47,7 @@ class RecorderAssemblyTest : public ::testing::Test {
             PlatformServices{clock, timer, desktop, desktop, keyboard, mixer, registry, power,
                              bootMenu, cmosPorts, tasks, systemInfo, autostart,
                              [](const std::string&) { return std::string("/"); },
-                             "/opt/recolino/recolino", dispatcher, nullptr},
+                             "/opt/recolino/recolino", dispatcher, nullptr, bootClock},
             std::move(commandKind));
     }
 
@@ -66,6 +69,7 @@ class RecorderAssemblyTest : public ::testing::Test {
     platform::FakeWakeTaskApi tasks;
     platform::FakeSystemInfo systemInfo;
     platform::FakeAutostart autostart;
+    const platform::BootClock* bootClock = nullptr;
     std::unique_ptr<RecorderAssembly> assembly;
 };
 
@@ -162,6 +166,32 @@ TEST_F(RecorderAssemblyTest, TheRecorderGoesBeforeTheStepsItWritesThrough) {
               std::string::npos);
     EXPECT_NE(test::ReadBytes(environment.Dir().File("lino.ini")).find("Award 6.00PG"),
               std::string::npos);
+}
+
+TEST_F(RecorderAssemblyTest, AWakeTestFoundAtStartIsFinishedAndTheRecordingsWakeUpIsSetAgain) {
+    platform::FakeBootClock boot;
+    boot.seconds = 50;
+    bootClock = &boot;
+    ASSERT_TRUE(ForceDirectories(ResolvePath("data")));
+    Assemble();
+    AddJob("r1", kNow + 1);
+    ASSERT_TRUE(tasks.Exists("LINO_Reaktivierung"));
+    // A wake test with the RTC alarm was set for a minute ago, then the machine was shut down.
+    TWakeRecord record(ResolvePath("data/WakeUp.txt"));
+    record.Set({WakeMechanism::RtcAlarm, "", ToUnixSeconds(kNow) - 60, 0, ""});
+    tasks.tasks["LINO_Weckprobe"] = platform::WakeTask{"LINO_Weckprobe", kNow, "", ""};
+
+    platform::FakeSleepSignal sleep;
+    assembly->CheckWakeUps(sleep);
+
+    ASSERT_EQ(assembly->WakeLog().Entries().size(), 1u);
+    EXPECT_TRUE(assembly->WakeLog().Entries()[0].planned.IsTest());
+    EXPECT_EQ(assembly->WakeLog().Entries()[0].Deviation(), 10);
+    EXPECT_FALSE(tasks.Exists("LINO_Weckprobe"));
+    const std::vector<PlannedWakeUp> planned = record.Entries();
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].jobName, "Film");
+    EXPECT_TRUE(tasks.Exists("LINO_Reaktivierung"));
 }
 
 }  // namespace
