@@ -19,6 +19,7 @@
 #include "platform/linux/ini_registry.h"
 #include "platform/linux/posix_process_api.h"
 #include "platform/linux/x11_keyboard_api.h"
+#include "platform/linux/x11_spare_keycode.h"
 #include "platform/linux/x11_window_api.h"
 #include "shell/date_time.h"
 #include "shell/dvr_dialog.h"
@@ -175,6 +176,30 @@ TEST_F(OutsideProgramsTest, ShiftIsHeldForCapitalsAndNotPressedTwice) {
     // Shift held by the script: the capital needs no Shift press of its own.
     EXPECT_EQ(Received("typed.txt"),
               Concat({{"Shift_L -", "A S", "B S"}, TypedLines("Ab_1"), {"Escape -", "closed"}}));
+}
+
+TEST_F(OutsideProgramsTest, CharactersMissingFromTheLayoutAreTypedThroughASpareKeyThenUnmapped) {
+    ASSERT_EQ(std::system("setxkbmap -layout us"), 0);
+    const int spareBefore = platform::X11SpareKeycode(connection.Get()).Find();
+    ASSERT_NE(spareBefore, 0);
+    settings.CaptureSoftware = Logger("umlauts.txt");
+    ASSERT_TRUE(ForceDirectories(dir.File("scripts")));
+    ASSERT_TRUE(WriteTextLines(dir.File("scripts/Umlauts.vks"), {"type \"Prüfung Ærø ß\""}));
+    job->CaptureScript = "Umlauts.vks";
+    TunerCaptureControl control = Control();
+    ASSERT_TRUE(control.StartRec(*job));
+    control.StopCapture(true);
+    EXPECT_EQ(Received("umlauts.txt"), Concat({TypedLines("Pr"),
+                                               {"udiaeresis -"},
+                                               TypedLines("fung "),
+                                               {"AE -"},
+                                               TypedLines("r"),
+                                               {"oslash -"},
+                                               TypedLines(" "),
+                                               {"ssharp -"},
+                                               {"Escape -", "closed"}}));
+    // The spare key is empty again: the layout is as it was.
+    EXPECT_EQ(platform::X11SpareKeycode(connection.Get()).Find(), spareBefore);
 }
 
 TEST_F(OutsideProgramsTest, ProcessesAndWindowsAreFoundAndEnded) {
