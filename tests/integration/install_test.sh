@@ -49,6 +49,7 @@ usr/bin/recolino
 usr/lib/udev/rules.d/60-recolino-helper.rules
 usr/libexec/recolino-helper
 usr/share/applications/org.recolino.Recolino.desktop
+usr/share/doc/recolino/copyright
 usr/share/icons/hicolor/128x128/apps/org.recolino.Recolino.png
 usr/share/icons/hicolor/16x16/apps/org.recolino.Recolino.png
 usr/share/icons/hicolor/22x22/apps/org.recolino.Recolino.png
@@ -126,6 +127,7 @@ else
   for library in libqt6widgets6 libx11-6 libasound2 libnettle8 libcap2-bin; do
     expect_contains "Depends" "$depends" "$library"
   done
+  expect_contains "Recommends" "$(dpkg-deb --field "$deb" Recommends)" "qt6-wayland"
   dpkg-deb --ctrl-tarfile "$deb" | tar -x -C "$work" ./postinst ./postrm
   expect_contains "postinst" "$(cat "$work/postinst")" "setcap cap_sys_rawio+ep"
   expect_contains "postinst" "$(cat "$work/postinst")" 'helper="/usr/libexec/recolino-helper"'
