@@ -50,7 +50,7 @@ bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& names
 /// The help text in the user's language: the translation the environment asks for, from the
 /// program folder or the installation. The settings file is not read and nothing is logged.
 std::string HelpText(const std::string& executablePath) {
-    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
+    SetInstalledDataFolder(ShippedDataFolderFor(executablePath));
     SetProgramFolder(DetermineProgramFolder(executablePath));
     SetLanguageFile(ChooseLanguageFile({}, UserLanguageFromEnvironment(), LanguageBase()));
     return CommandLineHelpText();

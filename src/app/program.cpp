@@ -147,7 +147,7 @@ int RunProgram(int argc, char** argv) {
     SignalCatcher caughtSignals;
     SetCurrentFormat(FormatSettings::FromEnvironment());
     const std::string executablePath = ExecutablePath(argv[0]);
-    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
+    SetInstalledDataFolder(ShippedDataFolderFor(executablePath));
     StartupSession session(std::vector<std::string>(argv, argv + argc),
                            DetermineProgramFolder(executablePath));
     try {
