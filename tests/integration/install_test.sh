@@ -101,8 +101,8 @@ fi
 version=$("${clean_env[@]}" "${as_user[@]}" "$program" --version)
 [ "$version" = "Recolino 3.01.188" ] || fail "--version printed: $version"
 help=$("${clean_env[@]}" "${as_user[@]}" "$program" --help)
-expect_contains "--help in English from the installed translation" "$help" "^Parameters:"
-expect_contains "--help" "$help" "^--version$"
+expect_contains "--help in English from the installed translation" "$help" "^Usage: recolino"
+expect_contains "--help" "$help" "^  -dde-poke TEXT$"
 # -? without a display writes the parameters to standard output and logs its start and end.
 info=$("${clean_env[@]}" "${as_user[@]}" "$program" -? </dev/null)
 expect_contains "-? in English" "$info" "^Parameters:"
