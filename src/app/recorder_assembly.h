@@ -32,6 +32,7 @@ class ProcessApi;
 class Registry;
 class SystemInfo;
 class WakeTaskApi;
+class FileSizeProbe;
 class UiDispatcher;
 class WindowApi;
 }  // namespace platform
@@ -68,6 +69,8 @@ struct CommandKindServices {
     std::function<bool()> hasWindowDisplay;
     /// The catalogue's recording folders (RawRecSearchPaths); commands run in the first.
     std::function<std::vector<std::string>()> catalogueFolders;
+    /// Asks the sizes of capture files; none: recordings are not watched.
+    platform::FileSizeProbe* fileSizes = nullptr;
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -100,6 +103,7 @@ class RecorderAssembly {
     CommandServices CommandsOf(CommandKindServices& commandKind);
 
     PlatformServices services_;
+    platform::FileSizeProbe* fileSizes_;
     RecorderSettings settings_;
     TCmosAccess cmos_;
     TBiosProfiles bios_;

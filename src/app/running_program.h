@@ -11,6 +11,7 @@
 #include "core/command_interface.h"
 #include "platform/instance_channel.h"
 #include "platform/linux/posix_command_runner.h"
+#include "platform/linux/stat_file_size_probe.h"
 #include "shell/dvr_dialog.h"
 #include "ui/qt_message_dialogs.h"
 #include "ui/tf_main.h"
@@ -54,6 +55,7 @@ class RunningProgram {
     LinuxPlatform platform_;
     QtMessageDialogs dialogs_;
     ScopedMessageDialogs attachedDialogs_;
+    platform::StatFileSizeProbe fileSizes_;  ///< the recording watch's look at capture files
     RecorderAssembly assembly_;
     CommandInterface commands_;
     std::unique_ptr<TF_Main> window_;

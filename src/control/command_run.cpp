@@ -112,6 +112,11 @@ void CommandRun::Stop() {
     processId_ = 0;
 }
 
+std::string CommandRun::EndStatus() const {
+    const platform::ProcessExit exit = processes_.ExitOf(processId_);
+    return exit.known ? EndText(exit) : "?";
+}
+
 bool CommandRun::ReportEnd() {
     const platform::ProcessExit exit = processes_.ExitOf(processId_);
     if (!exit.known || (exit.exitCode == 0 && exit.signal == 0))

@@ -25,6 +25,10 @@ class FakeCaptureSteps : public CaptureSteps {
     bool StartRec(TDvrJob& job) override;
     void StopCapture(bool wasRecording) override;
     bool IsCaptureRunning() const override { return running; }
+    std::string CaptureEndStatus() const override { return endStatus; }
+    std::string CaptureFilePath(const TDvrJob& /*job*/) const override { return filePath; }
+    bool CaptureResumable() const override { return resumable; }
+    bool ResumeCapture(TDvrJob& job, const std::string& partPath) override;
     void ReadCaptureSettings() override { calls_.Add("ReadCaptureSettings"); }
     void ReadSpinDownTimeout() override { calls_.Add("ReadSpinDownTimeout"); }
     void HddWakeUp() override { calls_.Add("HddWakeUp"); }
@@ -36,6 +40,10 @@ class FakeCaptureSteps : public CaptureSteps {
     bool running = false;       ///< the capture program runs
     bool lineMuted = false;
     int blinks = 0;
+    std::string endStatus = "Exit-Code 1";
+    std::string filePath;    ///< what CaptureFilePath answers
+    bool resumable = false;  ///< a command capture, which may be started again
+    bool resumeRuns = true;  ///< a resumed capture runs (else it ends at once again)
 
   private:
     StepCalls& calls_;
