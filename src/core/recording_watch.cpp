@@ -1,5 +1,6 @@
 #include "core/recording_watch.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/dvr_job.h"
@@ -47,8 +48,8 @@ void RecordingWatch::Begin(const TDvrJob& job, int stallSeconds) {
 }
 
 void RecordingWatch::Look(TDvrJob& job, bool captureRuns) {
-    if (!active_)
-        return;
+    if (!active_ || resuming_)
+        return;  // ticks inside the resume's stop sequence wait for it
     const TDateTime now = clock_.Now();
     if (!captureRuns && !ended_) {
         // What the program wrote before its end is no growth after it: the gap starts there.
@@ -112,8 +113,11 @@ void RecordingWatch::Resume(TDvrJob& job, TDateTime now) {
     // parts stay without holes for the catalogue's scan.
     if (sizes_.SizeOf(PartFileName(path_, parts_ - 1)).has_value())
         ++parts_;
-    lastStart_ = now;
-    if (capture_.ResumeCapture(job, PartFileName(path_, parts_ - 1)))
+    resuming_ = true;
+    const bool resumed = capture_.ResumeCapture(job, PartFileName(path_, parts_ - 1));
+    resuming_ = false;
+    lastStart_ = std::max(now, clock_.Now());
+    if (resumed)
         ended_ = false;
 }
 

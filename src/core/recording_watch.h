@@ -56,6 +56,7 @@ class RecordingWatch {
     bool stalled_ = false;
     bool ended_ = false;
     bool gapOpen_ = false;
+    bool resuming_ = false;
     std::vector<RecordingGap> gaps_;
     std::string trouble_;
 };

@@ -165,5 +165,18 @@ TEST_F(RecordingWatchTest, CaptureEndingAtOnceIsRestartedSpacedOnOneNewPart) {
             << "a part that never got a file is not skipped";
 }
 
+TEST_F(RecordingWatchTest, TicksDuringAResumeDoNotStartAnother) {
+    capture.resumable = true;
+    capture.duringResume = [this] {
+        clock.AdvanceSeconds(10);  // the stop sequence of a stuck capture
+        watch.Look(job, false);
+    };
+    Begin();
+    Tick(12, kFile);
+    capture.running = false;
+    Tick(5);
+    EXPECT_EQ(Resumes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace recolino

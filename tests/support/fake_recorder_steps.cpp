@@ -32,6 +32,8 @@ void FakeCaptureSteps::StopCapture(bool wasRecording) {
 
 bool FakeCaptureSteps::ResumeCapture(TDvrJob& job, const std::string& partPath) {
     calls_.Add("ResumeCapture " + std::to_string(job.Channel) + " " + partPath);
+    if (duringResume)
+        duringResume();
     running = resumeRuns;
     return resumeRuns;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,10 @@ class FakeCaptureSteps : public CaptureSteps {
     bool lineMuted = false;
     int blinks = 0;
     std::string endStatus = "Exit-Code 1";
-    std::string filePath;    ///< what CaptureFilePath answers
-    bool resumable = false;  ///< a command capture, which may be started again
-    bool resumeRuns = true;  ///< a resumed capture runs (else it ends at once again)
+    std::string filePath;                ///< what CaptureFilePath answers
+    bool resumable = false;              ///< a command capture, which may be started again
+    bool resumeRuns = true;              ///< a resumed capture runs (else it ends at once again)
+    std::function<void()> duringResume;  ///< ticks arriving while the old capture stops
 
   private:
     StepCalls& calls_;
