@@ -36,6 +36,7 @@ OutsideProgramServices OutsideProgramsOf(const PlatformServices& services) {
 RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices services,
                                    CommandKindServices commandKind)
     : services_(std::move(services)),
+      fileSizes_(commandKind.fileSizes),
       cmos_(services_.cmosPorts, services_.clock),
       bios_(services_.systemInfo),
       biosAlarm_(cmos_, bios_.CmosProfiles(), services_.clock),
@@ -60,7 +61,7 @@ RecorderAssembly::RecorderAssembly(std::string settingsPath, PlatformServices se
     recorder_ = std::make_unique<TDVR>(
         std::move(settingsPath),
         RecorderServices{services_.clock, services_.timer, capture_, power_, wakeUp_, autostart_,
-                         bios_, &guides_, &settings_, MachineStart()});
+                         bios_, &guides_, &settings_, MachineStart(), fileSizes_});
     jobs_ = &recorder_->JobList();
     channels_ = &recorder_->Channels;
     // The check runs after every guide update, inside the update's end notification.

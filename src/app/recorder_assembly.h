@@ -39,6 +39,7 @@ class Registry;
 class SleepSignal;
 class SystemInfo;
 class WakeTaskApi;
+class FileSizeProbe;
 class UiDispatcher;
 class WindowApi;
 }  // namespace platform
@@ -77,6 +78,8 @@ struct CommandKindServices {
     std::function<bool()> hasWindowDisplay;
     /// The catalogue's recording folders (RawRecSearchPaths); commands run in the first.
     std::function<std::vector<std::string>()> catalogueFolders;
+    /// Asks the sizes of capture files; none: recordings are not watched.
+    platform::FileSizeProbe* fileSizes = nullptr;
 };
 
 /// The recorder (TDVR.Create) together with the step objects that carry out its decisions.
@@ -122,6 +125,7 @@ class RecorderAssembly {
     void FinishWakeTests(const std::vector<WakeResult>& results);
 
     PlatformServices services_;
+    platform::FileSizeProbe* fileSizes_;
     RecorderSettings settings_;
     TCmosAccess cmos_;
     TBiosProfiles bios_;

@@ -38,7 +38,7 @@ RunningProgram::RunningProgram(StartupSession& session, SignalCatcher& caughtSig
       queuedWork_(std::make_unique<QObject>()),
       assembly_(session.SettingsPath(), platform_.Services(),
                 {[this] { return platform_.HasWindowDisplay(); },
-                 [&session] { return session.Settings().RawRecSearchPaths; }}),
+                 [&session] { return session.Settings().RawRecSearchPaths; }, &fileSizes_}),
       commands_(MakeCommandContext(session.CommandLine())),
       window_(std::make_unique<TF_Main>(MakeWindowContext(session), assembly_.TakeRecorder())),
       receiver_(channel),

@@ -14,6 +14,7 @@
 #include "platform/instance_channel.h"
 #include "platform/linux/fork_child_runner.h"
 #include "platform/linux/posix_command_runner.h"
+#include "platform/linux/stat_file_size_probe.h"
 #include "shell/dvr_dialog.h"
 #include "ui/qt_message_dialogs.h"
 #include "ui/tf_main.h"
@@ -65,6 +66,7 @@ class RunningProgram {
     /// Receives the work queued for after the current event (the held messages); its going at
     /// the close-down drops that work.
     std::unique_ptr<QObject> queuedWork_;
+    platform::StatFileSizeProbe fileSizes_;  ///< the recording watch's look at capture files
     RecorderAssembly assembly_;
     CommandInterface commands_;
     std::unique_ptr<TF_Main> window_;

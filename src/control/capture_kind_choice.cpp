@@ -44,6 +44,20 @@ bool CaptureKindChoice::IsCaptureRunning() const {
     return commandCapture_ ? command_.IsCaptureRunning() : window_.IsCaptureRunning();
 }
 
+std::string CaptureKindChoice::CaptureEndStatus() const {
+    return commandCapture_ ? command_.CaptureEndStatus() : "?";
+}
+
+std::string CaptureKindChoice::CaptureFilePath(const TDvrJob& job) const {
+    // Both kinds write into the recording folder under the job's capture file name.
+    return command_.CaptureFilePath(job);
+}
+
+bool CaptureKindChoice::ResumeCapture(TDvrJob& job, const std::string& partPath) {
+    // A second key script into a stuck capture program could do harm: only commands resume.
+    return commandCapture_ && command_.ResumeRec(job, partPath);
+}
+
 bool CaptureKindChoice::WindowsReachable() {
     if (!hasWindowDisplay_ || hasWindowDisplay_())
         return true;

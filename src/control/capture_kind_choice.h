@@ -23,6 +23,10 @@ class CaptureKindChoice : public CaptureSteps {
     bool StartRec(TDvrJob& job) override;
     void StopCapture(bool wasRecording) override;
     bool IsCaptureRunning() const override;
+    std::string CaptureEndStatus() const override;
+    std::string CaptureFilePath(const TDvrJob& job) const override;
+    bool CaptureResumable() const override { return commandCapture_; }
+    bool ResumeCapture(TDvrJob& job, const std::string& partPath) override;
 
     void ReadCaptureSettings() override { window_.ReadCaptureSettings(); }
     void ReadSpinDownTimeout() override { window_.ReadSpinDownTimeout(); }

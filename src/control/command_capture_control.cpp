@@ -89,6 +89,21 @@ bool CommandCaptureControl::StartRec(TDvrJob& job) {
     return true;
 }
 
+std::string CommandCaptureControl::CaptureFilePath(const TDvrJob& job) const {
+    return InFolder(services_.recordingFolder(), job.CaptureFileName());
+}
+
+bool CommandCaptureControl::ResumeRec(TDvrJob& job, const std::string& partPath) {
+    capture_.Stop();
+    CommandPlaceholders placeholders = PlaceholdersFor(&job);
+    for (auto& [name, value] : placeholders)
+        if (name == "CaptureFileName")
+            value = partPath;
+    const std::string folder = PreparedFolder();
+    return !folder.empty() &&
+           capture_.Start(settings_.CaptureCommand, placeholders, folder, partPath + ".log");
+}
+
 void CommandCaptureControl::EndCapture() {
     capture_.Stop();
 }

@@ -38,6 +38,12 @@ class CommandCaptureControl {
     bool StartRec(TDvrJob& job);
     void EndCapture();
     bool IsCaptureRunning() const { return capture_.IsRunning(); }
+    /// How the ended capture program ended ("Exit-Code 1", "Signal 9").
+    std::string CaptureEndStatus() const { return capture_.EndStatus(); }
+    /// The job's capture file in the recording folder.
+    std::string CaptureFilePath(const TDvrJob& job) const;
+    /// Ends the capture if it still runs and starts the command again writing to partPath.
+    bool ResumeRec(TDvrJob& job, const std::string& partPath);
 
   private:
     /// The recording folder, created when missing; empty (and logged) when it cannot be.

@@ -107,6 +107,11 @@ void CommandRun::Stop() {
     processId_ = 0;
 }
 
+std::string CommandRun::EndStatus() const {
+    const platform::ProcessExit exit = processes_.ExitOf(processId_);
+    return exit.known ? EndText(exit) : "?";
+}
+
 bool CommandRun::ReportEnd() {
     const platform::ProcessEnd end = processes_.EndOf(processId_);
     if (end.kind == platform::ProcessEnd::Kind::Unknown)

@@ -36,6 +36,8 @@ class CommandRun {
     /// The program no longer runs (or never did): forget it.
     void Clear() { processId_ = 0; }
     bool Active() const { return processId_ != 0; }
+    /// How the ended program ended ("Exit-Code 1", "Signal 9"); "?" when not known.
+    std::string EndStatus() const;
 
   private:
     std::string LastLogLines() const;

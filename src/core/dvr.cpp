@@ -38,7 +38,11 @@ TDVR::TDVR(std::string settingsPath, RecorderServices services)
     : ownSettings_(services.settings ? nullptr : std::make_unique<RecorderSettings>()),
       Settings(services.settings ? *services.settings : *ownSettings_),
       settingsPath_(std::move(settingsPath)),
-      services_(services) {
+      services_(services),
+      watch_(services.fileSizes != nullptr
+                 ? std::make_unique<RecordingWatch>(services.clock, *services.fileSizes,
+                                                    services.capture)
+                 : nullptr) {
     state_ = DVR_ST_Busy;
     jobs_ = std::make_unique<TDvrJobList>(this, true, JobFilePathBeside(settingsPath_));
     LoadSettings();
@@ -179,7 +183,10 @@ void TDVR::TickRecording() {
     services_.capture.ScrollLockBlink();
     TDvrJob& head = Head();
     const bool captureRuns = services_.capture.IsCaptureRunning();
-    if (Now() < head.StopTime && !head.HasFlag('d') && captureRuns) {
+    const bool running = Now() < head.StopTime && !head.HasFlag('d');
+    if (running && watch_)
+        LookAtCapture(head, captureRuns);
+    if (running && (captureRuns || (watch_ && services_.capture.CaptureResumable()))) {
         services_.capture.HddWakeUp();
         return;
     }
@@ -193,6 +200,13 @@ void TDVR::TickRecording() {
     const TDvrJobList::SaveHoldLift lift(*jobs_);  // closing the capture program takes a while
     StopRec();
     Head().AddFlag('d');
+}
+
+void TDVR::LookAtCapture(TDvrJob& head, bool captureRuns) {
+    const std::string before = watch_->Trouble();
+    watch_->Look(head, captureRuns);
+    if (watch_->Trouble() != before)
+        NotifyStateChange(DVR_NT_RecordingTrouble);
 }
 
 bool TDVR::SecondJobTakesOver() const {
@@ -420,6 +434,8 @@ void TDVR::FinishTick(const TickDecision& decision) {
 bool TDVR::StartRec(TDvrJob& job) {
     if (!services_.capture.StartRec(job))
         return false;
+    if (watch_)
+        watch_->Begin(job, Settings.RecordingStallSeconds);
     SetState(DVR_ST_Recording);
     return true;
 }
@@ -427,6 +443,8 @@ bool TDVR::StartRec(TDvrJob& job) {
 bool TDVR::StopRec() {
     const bool wasRecording = state_ == DVR_ST_Recording;
     services_.capture.StopCapture(wasRecording);
+    if (watch_ && wasRecording)
+        lastGaps_ = watch_->Finish();
     if (wasRecording)
         NotifyStateChange(DVR_NT_RecordingDone);
     if (state_ == DVR_ST_UpdatingEpg) {

@@ -14,6 +14,7 @@
 #include "core/recorder_settings.h"
 #include "core/recorder_settings_file.h"
 #include "core/recorder_steps.h"
+#include "core/recording_watch.h"
 #include "platform/message_dialogs.h"
 #include "shell/date_time.h"
 #include "shell/singleton.h"
@@ -22,6 +23,7 @@ namespace recolino {
 
 namespace platform {
 class Clock;
+class FileSizeProbe;
 class Timer;
 }  // namespace platform
 
@@ -45,6 +47,8 @@ struct RecorderServices {
     /// When the machine last started; 0: not known. A job due before it was missed because
     /// the machine was off.
     TDateTime machineStart = 0;
+    /// Asks the sizes of the capture files; none: recordings are not watched.
+    platform::FileSizeProbe* fileSizes = nullptr;
 };
 
 /// The recorder: owns the job list, the channel table, the filters and the settings, and runs
@@ -78,6 +82,11 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     /// Moves a repeating job to its next occurrence; false when the caller should delete it.
     bool RescheduleJob(TDvrJob& job, bool force);
     bool IsDeletedFilterJob(int channel, TDateTime start) const;
+
+    /// The gaps of the last recording that ended; empty when its files grew throughout.
+    const std::vector<RecordingGap>& LastRecordingGaps() const { return lastGaps_; }
+    /// What is wrong with the running recording's capture; empty when nothing is.
+    std::string RecordingTrouble() const { return watch_ ? watch_->Trouble() : std::string(); }
 
     /// The one-second tick.
     void Tick();
@@ -156,6 +165,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     bool StopRec();
     void DeleteHead();
     bool SecondJobTakesOver() const;
+    /// The watch's look; a new or cleared trouble is reported to the listener.
+    void LookAtCapture(TDvrJob& head, bool captureRuns);
     TDvrJob& Head();
 
     void LoadSettings();
@@ -177,6 +188,8 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     std::unique_ptr<TDvrJobList> jobs_;
     std::unique_ptr<GuideSteps> guide_;
     AutoRecordingSteps* autoRecording_ = nullptr;
+    std::unique_ptr<RecordingWatch> watch_;
+    std::vector<RecordingGap> lastGaps_;  ///< none without a file size probe
 };
 
 }  // namespace recolino

@@ -46,6 +46,7 @@ const DvrSetupKey kKeys[] = {
     {"PassiveEpgUpdate", &RecorderSettings::PassiveEpgUpdate},
     {"PreventHDDSleep", &RecorderSettings::PreventHDDSleep},
     {"PrimaryOS", &RecorderSettings::PrimaryOS},
+    {"RecordingStallSeconds", &RecorderSettings::RecordingStallSeconds, Written::UnlessDefault},
     {"ScrollLockBlinking", &RecorderSettings::ScrollLockBlinking},
     {"SecondaryOS", &RecorderSettings::SecondaryOS},
     {"StartEarlier", &RecorderSettings::StartEarlier},

@@ -11,6 +11,8 @@ inline constexpr int DVR_ST_UpdatingEpg = 4;
 /// Events sent to the state listener besides the states.
 inline constexpr int DVR_NT_RecordingDone = 3;
 inline constexpr int DVR_NT_EpgUpdateDone = 5;
+/// The recording watch found a stall or an ended capture, or the files grow again.
+inline constexpr int DVR_NT_RecordingTrouble = 6;
 
 /// Power actions after a job.
 inline constexpr int kPowerNone = -1;

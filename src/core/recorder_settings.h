@@ -43,6 +43,7 @@ struct RecorderSettings {
     bool TvMovieDirectMode = true;
     std::string TVMovieDB;
     bool UseTunerSoftware = true;
+    int RecordingStallSeconds = 30;  ///< no growth this long is a stall; 0: not watched
     int WaitStartRec = 5;      ///< seconds of the count-down before a recording or guide update
     int WaitShutdown = 10;     ///< seconds before shutting down, suspending or rebooting
     int WaitHibernate = 10;    ///< seconds before hibernating; read, never written

@@ -30,6 +30,15 @@ class CaptureSteps {
     virtual void StopCapture(bool wasRecording) = 0;
     /// The capture program started by StartRec still runs.
     virtual bool IsCaptureRunning() const = 0;
+    /// How the capture program ended, for the log ("1", "Signal 9"); "?" when not known.
+    virtual std::string CaptureEndStatus() const { return "?"; }
+    /// The full path of the job's capture file; empty when this kind does not know it.
+    virtual std::string CaptureFilePath(const TDvrJob& /*job*/) const { return {}; }
+    /// This kind can start a stalled or ended capture again on its own.
+    virtual bool CaptureResumable() const { return false; }
+    /// Ends the capture program if it still runs and starts it again writing to partPath;
+    /// true when it runs.
+    virtual bool ResumeCapture(TDvrJob& /*job*/, const std::string& /*partPath*/) { return false; }
 
     virtual void ReadCaptureSettings() = 0;
     /// Reads the disk spin-down time-out (seconds) and derives the disk wake-up interval.

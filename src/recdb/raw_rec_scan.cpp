@@ -6,6 +6,7 @@
 
 #include "core/dvr_job.h"
 #include "recdb/rec_db.h"
+#include "shell/format_date_time.h"
 #include "shell/log.h"
 #include "shell/numbers.h"
 #include "shell/paths.h"
@@ -57,6 +58,19 @@ std::string CaptureFilePattern(const std::string& captureFileName) {
     return captureFileName.substr(0, dot) + "*" + captureFileName.substr(dot);
 }
 
+std::string WithGaps(const std::string& description, const std::vector<RecordingGap>& gaps) {
+    if (gaps.empty())
+        return description;
+    std::string list;
+    for (const RecordingGap& gap : gaps) {
+        if (!list.empty())
+            list += ", ";
+        list += FormatDateTime("hh:nn:ss", gap.from) + "-" + FormatDateTime("hh:nn:ss", gap.to);
+    }
+    const std::string line = FormatText(TL("RecDB.Txt.Gaps", "Aufnahmelücken: %s"), {list});
+    return description.empty() ? line : description + "\r\n" + line;
+}
+
 void AddNewRawRec(TRecDB& catalogue, const TDvrJob& job, const RawRecScan& scan, TDateTime now) {
     if (scan.folders.empty()) {
         return;
@@ -68,12 +82,12 @@ void AddNewRawRec(TRecDB& catalogue, const TDvrJob& job, const RawRecScan& scan,
     for (const std::string& folder : scan.folders) {
         total += AddFolderFiles(scan, ResolvePath(folder), pattern, recording.Files());
     }
-    recording.SetDescription(GuideDescription(scan, job));
+    recording.SetDescription(WithGaps(GuideDescription(scan, job), scan.gaps));
     recording.SetChannelName(job.ChannelName());
     recording.SetRecEnd(now);
     recording.SetRecStart(job.StartTime());
     recording.SetSizekB(RoundHalfAway(static_cast<double>(total) / 1000.0));
-    recording.SetStatus(kRecStatusUnprocessed);
+    recording.SetStatus(scan.gaps.empty() ? kRecStatusUnprocessed : kRecStatusDamaged);
     recording.SetTitle(job.JobName);
     catalogue.EndUpdate();
 }

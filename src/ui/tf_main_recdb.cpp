@@ -125,7 +125,8 @@ void TF_Main::AddNewRawRec() {
     BroadcastSource* guide = guide_ != nullptr               ? guide_
                              : guideBroadcasts_->Available() ? guideBroadcasts_.get()
                                                              : nullptr;
-    const RawRecScan scan{context_.settings.RawRecSearchPaths, DescriptionsOf(guide)};
+    RawRecScan scan{context_.settings.RawRecSearchPaths, DescriptionsOf(guide)};
+    scan.gaps = dvr_->LastRecordingGaps();
     try {
         recolino::AddNewRawRec(*recDb_, dvr_->JobList().Job(0), scan, dvr_->Now());
     } catch (const std::exception& error) {

@@ -41,7 +41,9 @@ void TF_Main::UpdateStateDisplay(int code) {
     if (code == DVR_NT_RecordingDone) {
         AddNewRawRec();
     }
-    SetAppToolTip(statusText_);
+    // A stalled or ended capture is what the user must see first.
+    const std::string trouble = dvr_ ? dvr_->RecordingTrouble() : std::string();
+    SetAppToolTip(trouble.empty() ? statusText_ : trouble);
     if (code != DVR_ST_Busy) {
         UpdateJobListView();
     }

@@ -216,6 +216,29 @@ TEST_F(CaptureKindChoiceTest, CommandKindsNeedNoDisplayAndStopTheirOwnCapture) {
     EXPECT_FALSE(steps.IsCaptureRunning());
 }
 
+TEST_F(CaptureKindChoiceTest, OnlyACommandCaptureResumesOnANewPartAfterEndingTheOldOne) {
+    ASSERT_TRUE(steps.StartRec(*job));
+    const int first = Capture().processId;
+    const std::string part = recordings + "/film_21-15.01.ts";
+    EXPECT_EQ(steps.CaptureFilePath(*job), recordings + "/film_21-15.ts");
+    EXPECT_TRUE(steps.CaptureResumable());
+
+    ASSERT_TRUE(steps.ResumeCapture(*job, part));
+    EXPECT_FALSE(desktop.IsRunning(first)) << "the stuck capture is ended first";
+    EXPECT_NE(Capture().processId, first);
+    EXPECT_EQ(Capture().request.arguments.back(), part);
+    EXPECT_EQ(Capture().request.outputFile, part + ".log");
+    steps.StopCapture(true);
+
+    displayOpen = true;
+    settings.CaptureKind = "Window";
+    ASSERT_TRUE(steps.StartRec(*job));
+    const int spawned = desktop.SpawnCount();
+    EXPECT_FALSE(steps.CaptureResumable());
+    EXPECT_FALSE(steps.ResumeCapture(*job, part));
+    EXPECT_EQ(desktop.SpawnCount(), spawned) << "no second key script into a stuck program";
+}
+
 TEST_F(CaptureKindChoiceTest, WindowKindWithoutDisplaySaysSoOncePerStartAndNamesTheWayOut) {
     settings.TunerKind = "Window";
     settings.CaptureKind = "Window";

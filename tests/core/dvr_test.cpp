@@ -12,6 +12,7 @@
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_file_sizes.h"
 #include "platform/fake/fake_message_dialogs.h"
 #include "platform/fake/fake_timer.h"
 #include "shell/date_time.h"
@@ -49,10 +50,12 @@ class DvrTest : public ::testing::Test {
         SetProgramLog(nullptr);
     }
 
-    void Create() {
+    /// watched: the recorder watches the capture files through `sizes`.
+    void Create(bool watched = false) {
         dvr = std::make_unique<TDVR>(
-            dir_.File("lino.ini"), RecorderServices{clock, timer, capture, power, wakeUp, autostart,
-                                                    bios, nullptr, nullptr, machineStart});
+            dir_.File("lino.ini"),
+            RecorderServices{clock, timer, capture, power, wakeUp, autostart, bios, nullptr,
+                             nullptr, machineStart, watched ? &sizes : nullptr});
         dvr->Settings.WaitStartRec = 5;
         dvr->OnStateChange = [this](int code, int) { notifications.push_back(code); };
     }
@@ -84,6 +87,7 @@ class DvrTest : public ::testing::Test {
     platform::FakeMessageDialogs dialogs;
     ScopedMessageDialogs attachedDialogs{dialogs};
     StepCalls calls;
+    platform::FakeFileSizes sizes;
     test::FakeCaptureSteps capture{calls};
     test::FakePowerSteps power{calls};
     test::FakeWakeUpSteps wakeUp{calls};
@@ -480,6 +484,41 @@ TEST_F(DvrTest, TheCaptureProgramEndingFromOutsideFinishesTheJob) {
     EXPECT_EQ(dvr->State(), DVR_ST_Idle);
     EXPECT_EQ(JobCount(), 0);
     EXPECT_NE(ProgramLogText().find("Externen Aufnahmeabbruch erkannt"), std::string::npos);
+}
+
+TEST_F(DvrTest, AnEndedCommandCaptureIsResumedAndItsGapKeptUntilTheStop) {
+    Create(true);
+    capture.resumable = true;
+    capture.filePath = "/rec/Film.ts";
+    AddJob(3, "1", At(20, 0), At(21, 0));
+    const auto growUntil = [this](const std::string& file, TDateTime moment) {
+        while (clock.Now() < moment - kOneSecond / 2) {
+            sizes.sizes[file] += 1000;
+            RunUntil(clock.Now() + kOneSecond);
+        }
+    };
+    RunUntil(At(20, 0) + 2 * kOneSecond);
+    growUntil("/rec/Film.ts", At(20, 1));
+    capture.running = false;
+    RunUntil(At(20, 1) + 5 * kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Recording) << "the job goes on while its capture resumes";
+    EXPECT_EQ(calls.CountOf("ResumeCapture 3 /rec/Film.01.ts"), 1);
+    EXPECT_NE(dvr->RecordingTrouble().find("endete"), std::string::npos);
+    EXPECT_EQ(std::count(notifications.begin(), notifications.end(), DVR_NT_RecordingTrouble), 1);
+    growUntil("/rec/Film.01.ts", At(21, 0) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_Idle);
+    EXPECT_EQ(calls.CountOf("ResumeCapture 3 /rec/Film.01.ts"), 1);
+    EXPECT_EQ(std::count(notifications.begin(), notifications.end(), DVR_NT_RecordingTrouble), 2)
+        << "the trouble ends when the files grow again";
+    ASSERT_EQ(dvr->LastRecordingGaps().size(), 1u);
+    EXPECT_LT(dvr->LastRecordingGaps()[0].to, At(20, 1) + 15 * kOneSecond);
+    const std::vector<std::string> errors = Errors();
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) {
+                                return line.find("Aufnahmeprogramm von Film endete um 20:01:0") !=
+                                       std::string::npos;
+                            }),
+              1);
 }
 
 TEST_F(DvrTest, TicksDuringACountDownReturnAtOnce) {

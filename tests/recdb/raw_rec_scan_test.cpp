@@ -11,6 +11,7 @@
 #include "core/dvr_job_list.h"
 #include "core/fake_job_list_owner.h"
 #include "recdb/rec_db.h"
+#include "shell/format_date_time.h"
 #include "support/settings_test_environment.h"
 #include "support/temp_dir.h"
 
@@ -143,6 +144,26 @@ TEST_F(RawRecScanTest, TakesTheGuidesDescriptionAndCataloguesEvenWithoutFiles) {
     EXPECT_EQ(recording.Description(), "Ein Kommissar ermittelt.");
     EXPECT_EQ(recording.Files().Count(), 0);
     EXPECT_EQ(recording.SizekB(), 0);
+}
+
+TEST_F(RawRecScanTest, ARecordingWithGapsIsDamagedAndListsThemAfterTheDescription) {
+    Write(Folder("eins") + "/Film.avi", 1500);
+    Write(Folder("eins") + "/Film.01.avi", 2500);
+    RawRecScan scan{{Folder("eins")}, [](const std::string&, TDateTime) {
+                        return std::string("Ein Kommissar ermittelt.");
+                    }};
+    scan.gaps = {{kStart + 600 * kOneSecond, kStart + 640 * kOneSecond},
+                 {kStart + 3600 * kOneSecond, kStart + 3605 * kOneSecond}};
+    const std::string from = FormatDateTime("hh:nn:ss", kStart + 600 * kOneSecond);
+    const std::string to = FormatDateTime("hh:nn:ss", kStart + 640 * kOneSecond);
+    const std::string from2 = FormatDateTime("hh:nn:ss", kStart + 3600 * kOneSecond);
+    const std::string to2 = FormatDateTime("hh:nn:ss", kStart + 3605 * kOneSecond);
+
+    const TRecording& recording = ScanOnce(scan);
+    EXPECT_EQ(recording.Status(), kRecStatusDamaged);
+    EXPECT_EQ(recording.SizekB(), 4);
+    EXPECT_EQ(recording.Description(), "Ein Kommissar ermittelt.\r\nAufnahmelücken: " + from + "-" +
+                                           to + ", " + from2 + "-" + to2);
 }
 
 TEST_F(RawRecScanTest, WithoutRecordingFoldersNothingIsCatalogued) {

@@ -30,6 +30,14 @@ void FakeCaptureSteps::StopCapture(bool wasRecording) {
     running = false;
 }
 
+bool FakeCaptureSteps::ResumeCapture(TDvrJob& job, const std::string& partPath) {
+    calls_.Add("ResumeCapture " + std::to_string(job.Channel) + " " + partPath);
+    if (duringResume)
+        duringResume();
+    running = resumeRuns;
+    return resumeRuns;
+}
+
 void FakeCaptureSteps::MuteLine() {
     calls_.Add("MuteLine");
     lineMuted = true;

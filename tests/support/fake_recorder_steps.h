@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ class FakeCaptureSteps : public CaptureSteps {
     bool StartRec(TDvrJob& job) override;
     void StopCapture(bool wasRecording) override;
     bool IsCaptureRunning() const override { return running; }
+    std::string CaptureEndStatus() const override { return endStatus; }
+    std::string CaptureFilePath(const TDvrJob& /*job*/) const override { return filePath; }
+    bool CaptureResumable() const override { return resumable; }
+    bool ResumeCapture(TDvrJob& job, const std::string& partPath) override;
     void ReadCaptureSettings() override { calls_.Add("ReadCaptureSettings"); }
     void ReadSpinDownTimeout() override { calls_.Add("ReadSpinDownTimeout"); }
     void HddWakeUp() override { calls_.Add("HddWakeUp"); }
@@ -37,6 +42,11 @@ class FakeCaptureSteps : public CaptureSteps {
     bool running = false;       ///< the capture program runs
     bool lineMuted = false;
     int blinks = 0;
+    std::string endStatus = "Exit-Code 1";
+    std::string filePath;                ///< what CaptureFilePath answers
+    bool resumable = false;              ///< a command capture, which may be started again
+    bool resumeRuns = true;              ///< a resumed capture runs (else it ends at once again)
+    std::function<void()> duringResume;  ///< ticks arriving while the old capture stops
 
   private:
     StepCalls& calls_;
