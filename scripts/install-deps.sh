@@ -17,6 +17,8 @@ PACKAGES=(
   dpkg-dev appstream
   # the example capture setup and its end-to-end test
   ffmpeg xterm
+  # the recording watch test reads the catalogue file
+  sqlite3
   # fuzz targets (test.sh --fuzz): clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev llvm
 )

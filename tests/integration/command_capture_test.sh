@@ -16,37 +16,7 @@ source_dir=$3
 job_seconds=60
 tolerance_seconds=8
 
-for tool in ffmpeg ffprobe; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAILED: $*" >&2
-  failures=$((failures + 1))
-}
-# The value of a key in an example's [DVR_SETUP] lines.
-example_value() { sed -n "s/^$2=//p" "$source_dir/examples/command-line/$1"; }
-
-home=$work/home
-recordings=$work/Aufnahmen
-mkdir -p "$home" "$work/config"
-export TZ=UTC
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+source "$(dirname "$0")/command_kind_common.sh" "$source_dir" ffmpeg ffprobe
 
 # --- the stream --------------------------------------------------------------------------
 port=$((20000 + RANDOM % 20000))
@@ -102,7 +72,6 @@ INI
 tr -d "\r" <"$home/lino.ini" | grep -qx "7=Testbild HD" || fail "no channel 7 in lino.ini"
 
 # The guide update runs now; the filter makes the job when it ends.
-day_number() { awk -v s="$1" 'BEGIN { printf "%.10f", s / 86400 + 25569 }'; }
 printf '%s;%s;0;u;EPG;"";""\r\n' "$(day_number $((now + 3)))" "$(day_number $((now + 30)))" \
   >"$home/joblist.lst"
 

@@ -13,37 +13,7 @@ job_seconds=180
 pause_after_seconds=60
 pause_seconds=40
 
-for tool in ffmpeg sqlite3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAILED: $*" >&2
-  failures=$((failures + 1))
-}
-example_value() { sed -n "s/^$2=//p" "$source_dir/examples/command-line/$1"; }
-day_number() { awk -v s="$1" 'BEGIN { printf "%.10f", s / 86400 + 25569 }'; }
-
-home=$work/home
-recordings=$work/Aufnahmen
-mkdir -p "$home" "$work/config"
-export TZ=UTC
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+source "$(dirname "$0")/command_kind_common.sh" "$source_dir" ffmpeg sqlite3
 
 # --- the stream --------------------------------------------------------------------------
 port=$((20000 + RANDOM % 20000))
