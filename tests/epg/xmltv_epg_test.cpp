@@ -119,8 +119,8 @@ TEST_F(XmlTvEpgTest, FilterOnTheImportedGuideMakesAJob) {
 
 TEST_F(XmlTvEpgTest, ChannelWithTheProgrammesGuideIdNamesItSoFiltersFindItsNumber) {
     StartRecorder();
-    TAutoRecording autoRecordingOnGuide(*dvr);
-    dvr->SetAutoRecording(&autoRecordingOnGuide);
+    autoRecordingOnGuide = std::make_unique<TAutoRecording>(*dvr);
+    dvr->SetAutoRecording(autoRecordingOnGuide.get());
     // Names from a playlist that share nothing with the guide's display names.
     dvr->Channels.SetChannel(1, "ARD alt");
     dvr->Channels.SetChannel(7, "Erstes HD");
