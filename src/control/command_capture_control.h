@@ -38,7 +38,7 @@ class CommandCaptureControl {
     bool StartRec(TDvrJob& job);
     void EndCapture();
     bool IsCaptureRunning() const { return capture_.IsRunning(); }
-    /// How the ended capture program ended ("Exit-Code 1", "Signal 9").
+    /// How the ended capture program ended ("1", "Signal 9").
     std::string CaptureEndStatus() const { return capture_.EndStatus(); }
     /// The job's capture file in the recording folder.
     std::string CaptureFilePath(const TDvrJob& job) const;

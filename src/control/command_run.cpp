@@ -108,8 +108,16 @@ void CommandRun::Stop() {
 }
 
 std::string CommandRun::EndStatus() const {
-    const platform::ProcessExit exit = processes_.ExitOf(processId_);
-    return exit.known ? EndText(exit) : "?";
+    const platform::ProcessEnd end = processes_.EndOf(processId_);
+    switch (end.kind) {
+        case platform::ProcessEnd::Kind::Exited:
+            return IntToStr(end.code);
+        case platform::ProcessEnd::Kind::Signalled:
+            return DescribeProcessEnd(end);
+        case platform::ProcessEnd::Kind::Unknown:
+            break;
+    }
+    return "?";
 }
 
 bool CommandRun::ReportEnd() {

@@ -36,7 +36,7 @@ class CommandRun {
     /// The program no longer runs (or never did): forget it.
     void Clear() { processId_ = 0; }
     bool Active() const { return processId_ != 0; }
-    /// How the ended program ended ("Exit-Code 1", "Signal 9"); "?" when not known.
+    /// How the ended program ended ("1", "Signal 9"); "?" when not known.
     std::string EndStatus() const;
 
   private:

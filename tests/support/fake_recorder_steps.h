@@ -42,7 +42,7 @@ class FakeCaptureSteps : public CaptureSteps {
     bool running = false;       ///< the capture program runs
     bool lineMuted = false;
     int blinks = 0;
-    std::string endStatus = "Exit-Code 1";
+    std::string endStatus = "1";
     std::string filePath;                ///< what CaptureFilePath answers
     bool resumable = false;              ///< a command capture, which may be started again
     bool resumeRuns = true;              ///< a resumed capture runs (else it ends at once again)
