@@ -76,22 +76,9 @@ printf '%s;%s;0;u;EPG;"";""\r\n' "$(day_number $((now + 3)))" "$(day_number $((n
   >"$home/joblist.lst"
 
 # --- the recording -----------------------------------------------------------------------
-env RECOLINO_HOME="$home" HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
-  LANG=C LC_ALL=C QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$program" \
-  >"$work/recolino.out" 2>&1 &
-recolino_pid=$!
-pids+=($recolino_pid)
+start_recolino "$program"
 
-log=$home/lino.log
-deadline=$((programme_stop + 60))
-until grep -q "Aufnahme gestoppt." "$log" 2>/dev/null; do
-  if [ "$(date +%s)" -gt "$deadline" ] || ! kill -0 "$recolino_pid" 2>/dev/null; then
-    echo "FAILED: the recording did not end; log and output:" >&2
-    cat "$log" "$work/recolino.out" "$home/Errors.log" >&2 || true
-    exit 1
-  fi
-  sleep 1
-done
+await_recording_stop $((programme_stop + 60))
 kill "$recolino_pid"
 wait "$recolino_pid" || true
 

@@ -1,5 +1,6 @@
 # Shared by the command-kind recording tests (sourced): tools, a work folder removed with the
-# processes started into `pids`, failure counting, example values and day numbers.
+# processes started into `pids`, failure counting, example values, day numbers, and starting
+# the program and waiting for its recording's end.
 #   source command_kind_common.sh SOURCE-FOLDER TOOL...
 source_dir=$1
 shift
@@ -36,3 +37,27 @@ recordings=$work/Aufnahmen
 mkdir -p "$home" "$work/config"
 export TZ=UTC
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+
+log=$home/lino.log
+# Starts the program on $home with no display; its process id goes to recolino_pid.
+#   start_recolino PROGRAM
+start_recolino() {
+  env RECOLINO_HOME="$home" HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
+    LANG=C LC_ALL=C QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$1" \
+    >"$work/recolino.out" 2>&1 &
+  recolino_pid=$!
+  pids+=($recolino_pid)
+}
+# Waits until the log says the recording stopped; past the Unix time given, or when the program
+# ended, the test fails with its log and output.
+#   await_recording_stop DEADLINE
+await_recording_stop() {
+  until grep -q "Aufnahme gestoppt." "$log" 2>/dev/null; do
+    if [ "$(date +%s)" -gt "$1" ] || ! kill -0 "$recolino_pid" 2>/dev/null; then
+      echo "FAILED: the recording did not end; log and output:" >&2
+      cat "$log" "$work/recolino.out" "$home/Errors.log" >&2 || true
+      exit 1
+    fi
+    sleep 1
+  done
+}

@@ -56,27 +56,14 @@ printf '%s;%s;7;0;Watch;"";""\r\n' "$(day_number "$start")" "$(day_number "$stop
   >"$home/joblist.lst"
 
 # --- the recording -----------------------------------------------------------------------
-env RECOLINO_HOME="$home" HOME="$home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
-  LANG=C LC_ALL=C QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$program" \
-  >"$work/recolino.out" 2>&1 &
-recolino_pid=$!
-pids+=($recolino_pid)
-log=$home/lino.log
+start_recolino "$program"
 
 sleep $((start + pause_after_seconds - $(date +%s)))
 kill "$sender"
 sleep "$pause_seconds"
 send
 
-deadline=$((stop + 60))
-until grep -q "Aufnahme gestoppt." "$log" 2>/dev/null; do
-  if [ "$(date +%s)" -gt "$deadline" ] || ! kill -0 "$recolino_pid" 2>/dev/null; then
-    echo "FAILED: the recording did not end; log and output:" >&2
-    cat "$log" "$work/recolino.out" "$home/Errors.log" >&2 || true
-    exit 1
-  fi
-  sleep 1
-done
+await_recording_stop $((stop + 60))
 sleep 3  # the catalogue row is written right after the stop
 kill "$recolino_pid"
 wait "$recolino_pid" || true
