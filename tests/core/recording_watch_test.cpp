@@ -132,8 +132,7 @@ TEST_F(RecordingWatchTest, EndedCommandCaptureIsStartedAgainOnTheNextPart) {
     Tick(12, kFile);
     capture.running = false;
     Tick(1);  // 20:30:13
-    EXPECT_EQ(
-        ErrorsContaining("Aufnahmeprogramm von Film endete um 20:30:13 mit Status 1"), 1);
+    EXPECT_EQ(ErrorsContaining("Aufnahmeprogramm von Film endete um 20:30:13 mit Status 1"), 1);
     ASSERT_EQ(Resumes(), std::vector<std::string>{std::string("ResumeCapture 3 ") + kSecondPart});
     Tick(20, kSecondPart);
     EXPECT_EQ(Resumes().size(), 1u);
