@@ -48,6 +48,7 @@ capture_command=$(example_value iptv-ffmpeg.ini CaptureCommand)
 [ -n "$capture_command" ] || fail "no CaptureCommand in the IPTV example"
 cat >"$home/lino.ini" <<INI
 [Settings]
+LangFile=
 TrayMode=0
 [RawRecSearchPaths]
 0=$recordings

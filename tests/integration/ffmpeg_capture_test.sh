@@ -48,6 +48,7 @@ expected=$recordings/ffmpegtest_$(date -d "@$start" +%Y-%m-%d).ts
 
 cat >"$home/lino.ini" <<INI
 [Settings]
+LangFile=
 UseTunerSoftware=0
 TrayMode=0
 [DVR_SETUP]
