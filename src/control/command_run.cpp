@@ -18,7 +18,6 @@ namespace recolino {
 
 namespace {
 
-constexpr int kLookEveryMs = 100;
 constexpr std::size_t kReportedLines = 5;
 constexpr std::streamoff kTailBytes = 4096;
 
@@ -84,12 +83,9 @@ bool CommandRun::IsRunning() const {
 }
 
 bool CommandRun::WaitForEnd(int milliseconds) {
-    for (int waited = 0; IsRunning(); waited += kLookEveryMs) {
-        if (waited >= milliseconds)
-            return false;
-        clock_.Wait(kLookEveryMs);
-    }
-    return true;
+    int waitedMs = 0;
+    return processId_ == 0 ||
+           WaitForProcessEnd(processes_, clock_, processId_, waitedMs, milliseconds);
 }
 
 void CommandRun::Stop() {

@@ -7,9 +7,10 @@ namespace {
 constexpr int kLookEveryMs = 100;
 constexpr int kReapWaitMs = 1000;
 
-/// Waits until the process has ended or the clock reaches untilMs; true when it ended.
-bool WaitForEnd(platform::ProcessApi& processes, platform::Clock& clock, int processId,
-                int& waitedMs, int untilMs) {
+}  // namespace
+
+bool WaitForProcessEnd(platform::ProcessApi& processes, platform::Clock& clock, int processId,
+                       int& waitedMs, int untilMs) {
     while (processes.IsRunning(processId)) {
         if (waitedMs >= untilMs)
             return false;
@@ -19,22 +20,20 @@ bool WaitForEnd(platform::ProcessApi& processes, platform::Clock& clock, int pro
     return true;
 }
 
-}  // namespace
-
 CommandStopStep StopCommandProcess(platform::ProcessApi& processes, platform::Clock& clock,
                                    int processId, CommandStopTimes times) {
     if (!processes.IsRunning(processId))
         return CommandStopStep::AlreadyEnded;
     int waitedMs = 0;
     processes.Interrupt(processId);
-    if (WaitForEnd(processes, clock, processId, waitedMs, times.terminateAfterMs))
+    if (WaitForProcessEnd(processes, clock, processId, waitedMs, times.terminateAfterMs))
         return CommandStopStep::Interrupt;
     processes.RequestQuit(processId);
-    if (WaitForEnd(processes, clock, processId, waitedMs, times.killAfterMs))
+    if (WaitForProcessEnd(processes, clock, processId, waitedMs, times.killAfterMs))
         return CommandStopStep::Terminate;
     processes.Terminate(processId);
     // The kill cannot be refused; waiting for it reaps the child.
-    WaitForEnd(processes, clock, processId, waitedMs, times.killAfterMs + kReapWaitMs);
+    WaitForProcessEnd(processes, clock, processId, waitedMs, times.killAfterMs + kReapWaitMs);
     return CommandStopStep::Kill;
 }
 

@@ -14,6 +14,11 @@ struct CommandStopTimes {
     int killAfterMs = 20000;
 };
 
+/// Waits on the clock, looking every 100 ms, until the process has ended or waitedMs (counted
+/// on by the waits) reaches untilMs; true when it ended.
+bool WaitForProcessEnd(platform::ProcessApi& processes, platform::Clock& clock, int processId,
+                       int& waitedMs, int untilMs);
+
 /// Ends a command-line program so that its recording survives: SIGINT first (ffmpeg and
 /// dvbv5-zap finish their files on it), SIGTERM when it still runs after terminateAfterMs,
 /// SIGKILL after killAfterMs. Waits on the clock, looking every 100 ms.
