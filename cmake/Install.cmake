@@ -44,6 +44,7 @@ install(FILES packaging/desktop/${RECOLINO_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${icon_folder}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES packaging/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/recolino)
 install(FILES packaging/60-recolino-helper.rules DESTINATION ${RECOLINO_UDEV_RULES_DIR})
 
 # The polkit policy names the helper's path, which is known only at install time (cpack
@@ -90,7 +91,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: setcap for the post-install step, xdg-open for the manual.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcap2-bin, xdg-utils")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec")
+# qt6-wayland: the windows of a Wayland session without going through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pkexec, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "ffmpeg, xterm")
 set(RECOLINO_HELPER_INSTALLED /usr/${CMAKE_INSTALL_LIBEXECDIR}/recolino-helper)
 configure_file(packaging/debian/postinst.in ${CMAKE_CURRENT_BINARY_DIR}/debian/postinst @ONLY)

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "app/command_line_help.h"
 #include "app/executable_path.h"
-#include "app/parameter_info.h"
 #include "shell/command_line.h"
 #include "shell/installed_files.h"
 #include "shell/languages.h"
@@ -21,15 +21,17 @@ namespace {
 constexpr int kSuccess = 0;
 
 /// The program's own switches.
-constexpr std::array<std::string_view, 9> kOwnSwitches = {"-?",
-                                                          "/?",
-                                                          "-uninstall",
-                                                          "-restart",
-                                                          "-restart_SecOS",
-                                                          "-reactivation",
-                                                          "-RemoveIodriver",
-                                                          "-minimize",
-                                                          "--help"};
+constexpr std::array<std::string_view, 11> kOwnSwitches = {"-?",
+                                                           "/?",
+                                                           "-uninstall",
+                                                           "-restart",
+                                                           "-restart_SecOS",
+                                                           "-reactivation",
+                                                           "-RemoveIodriver",
+                                                           "-minimize",
+                                                           "-h",
+                                                           "--help",
+                                                           "--version"};
 /// Switches whose command is the rest of the text.
 constexpr std::array<std::string_view, 3> kCommandSwitches = {"-add", "-del", "-dde-poke"};
 /// The switches every Qt program takes (QApplication removes them before the program runs).
@@ -48,16 +50,22 @@ bool IsOneOf(std::string_view word, const std::array<std::string_view, N>& names
 /// The help text in the user's language: the translation the environment asks for, from the
 /// program folder or the installation. The settings file is not read and nothing is logged.
 std::string HelpText(const std::string& executablePath) {
-    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
+    SetInstalledDataFolder(ShippedDataFolderFor(executablePath));
     SetProgramFolder(DetermineProgramFolder(executablePath));
     SetLanguageFile(ChooseLanguageFile({}, UserLanguageFromEnvironment(), LanguageBase()));
-    return ParameterInfoText() + "\n--help\n--version";
+    return CommandLineHelpText();
 }
 
 }  // namespace
 
 bool AsksStandardOption(const std::vector<std::string>& argv) {
-    return argv.size() >= 2 && (argv[1] == "--version" || argv[1] == "--help");
+    return argv.size() >= 2 && (argv[1] == "--version" || argv[1] == "--help" || argv[1] == "-h");
+}
+
+std::vector<std::string_view> ProgramSwitches() {
+    std::vector<std::string_view> switches(kOwnSwitches.begin(), kOwnSwitches.end());
+    switches.insert(switches.end(), kCommandSwitches.begin(), kCommandSwitches.end());
+    return switches;
 }
 
 std::optional<int> RunStandardOption(const std::vector<std::string>& argv, std::ostream& out) {

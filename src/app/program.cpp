@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/addon_registration.h"
 #include "app/command_line_conventions.h"
 #include "app/console_output.h"
+#include "app/display_check.h"
 #include "app/executable_path.h"
 #include "app/linux_platform.h"
 #include "app/parameter_info.h"
@@ -18,6 +20,7 @@
 #include "app/uninstall.h"
 #include "platform/linux/runtime_folder.h"
 #include "platform/linux/unix_instance_channel.h"
+#include "platform/linux/x11_connection.h"
 #include "power/cmos_access.h"
 #include "shell/format_settings.h"
 #include "shell/installed_files.h"
@@ -58,6 +61,32 @@ void Uninstall(StartupSession& session, const std::string& executablePath) {
     RunUninstall(steps, channel, ResolvePath(session.Settings().RecDBFile));
 }
 
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+/// Whether Qt will find a screen; says why not, and warns of a Wayland session in which other
+/// programs' windows and keys cannot be reached.
+bool CheckDisplay() {
+    const DisplayReach reach = FindDisplay(EnvironmentValue, [] {
+        return platform::X11Connection(EnvironmentValue("DISPLAY")).IsOpen();
+    });
+    if (reach == DisplayReach::WaylandWithoutX) {
+        LogError(TL("LogError.WaylandWithoutX",
+                    "Wayland-Sitzung ohne Xwayland: Tasten und Fenster anderer Programme brauchen "
+                    "eine X11-Sitzung oder Xwayland"));
+    }
+    if (reach == DisplayReach::NoScreen) {
+        const std::string text = TL("LogError.NoScreen",
+                                    "Recolino kann nicht starten: kein Bildschirm (DISPLAY oder "
+                                    "WAYLAND_DISPLAY) erreichbar");
+        LogError(text);
+        PrintErrorLine(text);
+    }
+    return reach != DisplayReach::NoScreen;
+}
+
 /// The main window's run, in the Qt application titled "Recolino".
 int RunMainWindow(int& argc, char** argv, StartupSession& session, SignalCatcher& caughtSignals,
                   platform::InstanceChannel& channel, const platform::InstanceMessage& message,
@@ -81,6 +110,9 @@ int RunNormal(int& argc, char** argv, StartupSession& session, SignalCatcher& ca
         return LaterStartExitStatus(outcome);
     session.LogStartLine();
     LogUnknownSwitches(session.Arguments());
+    if (!CheckDisplay()) {
+        return kFatalStartError;
+    }
     return RunMainWindow(argc, argv, session, caughtSignals, channel, message, executablePath);
 }
 
@@ -108,7 +140,7 @@ int RunProgram(int argc, char** argv) {
     SignalCatcher caughtSignals;
     SetCurrentFormat(FormatSettings::FromEnvironment());
     const std::string executablePath = ExecutablePath(argv[0]);
-    SetInstalledDataFolder(InstalledDataFolderFor(executablePath));
+    SetInstalledDataFolder(ShippedDataFolderFor(executablePath));
     StartupSession session(std::vector<std::string>(argv, argv + argc),
                            DetermineProgramFolder(executablePath));
     try {

@@ -28,6 +28,9 @@ bool HoldsMatchingFile(std::string_view base, std::string_view subfolder, std::s
     return false;
 }
 
+/// Build folders lie in the source tree, one or two levels below it (build/src/recolino).
+constexpr int kSourceTreeLevels = 3;
+
 }  // namespace
 
 std::string InstalledDataFolderFor(const std::string& executablePath) {
@@ -39,6 +42,22 @@ std::string InstalledDataFolderFor(const std::string& executablePath) {
     const std::filesystem::path prefix = executable.parent_path().parent_path();
     const std::string folder = (prefix / "share" / "recolino").string();
     return DirectoryExists(folder) ? folder : std::string();
+}
+
+std::string ShippedDataFolderFor(const std::string& executablePath) {
+    std::string installed = InstalledDataFolderFor(executablePath);
+    if (executablePath.empty()) {
+        return installed;
+    }
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(executablePath, error).parent_path();
+    for (int level = 0; installed.empty() && !error && level < kSourceTreeLevels; ++level) {
+        folder = folder.parent_path();
+        if (FileExists((folder / "language" / "English.lng").string())) {
+            return folder.string();
+        }
+    }
+    return installed;
 }
 
 const std::string& InstalledDataFolder() {
@@ -64,6 +83,14 @@ std::string LanguageBase() {
 
 std::string ManualBase() {
     return ShippedFilesBase("Doc", "*.html", ProgramFolder(), InstalledDataFolder());
+}
+
+std::string ManualFoldersText() {
+    std::string text = ResolvePath("Doc", ProgramFolder());
+    if (!InstalledDataFolder().empty()) {
+        text += ", " + ResolvePath("Doc", InstalledDataFolder());
+    }
+    return text;
 }
 
 }  // namespace recolino

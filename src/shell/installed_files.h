@@ -10,6 +10,11 @@ namespace recolino {
 /// exists; empty otherwise (a program run from its build folder).
 std::string InstalledDataFolderFor(const std::string& executablePath);
 
+/// The folder the shipped files of this run come from: the installed data folder, or for a
+/// program run from a build folder the source tree above it (the nearest folder, at most three
+/// levels up, that holds "language/English.lng"); empty when there is neither.
+std::string ShippedDataFolderFor(const std::string& executablePath);
+
 /// The installed data folder of this run; empty until SetInstalledDataFolder is called.
 const std::string& InstalledDataFolder();
 void SetInstalledDataFolder(std::string folder);
@@ -24,5 +29,8 @@ std::string ShippedFilesBase(std::string_view subfolder, std::string_view mask,
 std::string LanguageBase();
 /// The base of the manuals ("Doc/*.html") for this run.
 std::string ManualBase();
+/// The folders the manuals are looked for in, as a text for the user: the program folder's
+/// "Doc" and the shipped one's, when there is one.
+std::string ManualFoldersText();
 
 }  // namespace recolino

@@ -64,6 +64,13 @@ bool IsGermanFile(std::string_view languageFile) {
                             ReplaceAll(kGermanFile, "\\", "/"));
 }
 
+/// German is built in: its file name stands for the built-in texts unless a file of that name
+/// is installed, and never falls back to another language.
+bool IsBuiltInGerman(const std::string& path, std::string_view programFolder) {
+    const std::string inFolder = HasFolder(path) ? path : InLanguageFolder(path);
+    return IsGermanFile(inFolder) && !LanguageFileExists(inFolder, programFolder);
+}
+
 }  // namespace
 
 LanguageList ListLanguages(std::string_view programFolder) {
@@ -86,11 +93,15 @@ std::string ChooseLanguageFile(const LanguageSettings& settings, std::string_vie
                                std::string_view programFolder) {
     const bool german = StartsWithIgnoreCase(userLanguage, "DE");
     std::string path = settings.langFile.value_or(std::string(german ? kGermanFile : kEnglishFile));
-    if (!HasFolder(path)) {
+    if (!path.empty() && !HasFolder(path)) {
         path = InLanguageFolder(path);
     }
     if (settings.olderLangFile) {
         path = *settings.olderLangFile;
+    }
+    // An empty value is what the built-in texts are stored as.
+    if (path.empty() || IsBuiltInGerman(path, programFolder)) {
+        return {};
     }
     return ExistingLanguageFile(path, programFolder);
 }

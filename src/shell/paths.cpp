@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shell/installed_files.h"
 #include "shell/strings.h"
 
 namespace fs = std::filesystem;
@@ -112,7 +113,8 @@ std::string DetermineProgramFolder(const std::string& executablePath) {
             return folder;
         }
     }
-    if (!executablePath.empty()) {
+    // The folder of an installed program is a system folder, even where root may write to it.
+    if (!executablePath.empty() && InstalledDataFolderFor(executablePath).empty()) {
         std::error_code error;
         const fs::path executable = fs::absolute(executablePath, error);
         const std::string folder = executable.parent_path().string();

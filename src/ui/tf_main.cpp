@@ -16,6 +16,7 @@
 #include "recdb/rec_db.h"
 #include "shell/dvr_dialog.h"
 #include "shell/dvr_log.h"
+#include "shell/installed_files.h"
 #include "shell/languages.h"
 #include "shell/log.h"
 #include "shell/main_settings.h"
@@ -252,7 +253,10 @@ std::string TF_Main::GetLvJobListColumns() {
 void TF_Main::MI_ManualClick() {
     const std::string& path = helpFile_;
     if (path.empty() || !FileExists(path)) {
-        DvrNotice(TL("F_Main.Msg.NoManualInstalled", "Es ist kein Handbuch installiert."), -1);
+        DvrNotice(FormatText(TL("F_Main.Msg.NoManualInstalled",
+                                "Es ist kein Handbuch installiert (gesucht in %s)."),
+                             {ManualFoldersText()}),
+                  -1);
         return;
     }
     // The desktop's viewer for HTML files; it raises its window itself.

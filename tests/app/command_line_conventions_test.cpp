@@ -20,6 +20,18 @@ TEST(CommandLineConventionsTest, VersionIsWrittenAndEndsTheRun) {
     EXPECT_EQ(out.str(), "Recolino 3.01.188\n");
 }
 
+TEST(CommandLineConventionsTest, HelpListsEverySwitchAndMinusHIsTheSame) {
+    std::ostringstream help;
+    EXPECT_EQ(RunStandardOption({"recolino", "--help"}, help), 0);
+    for (std::string_view name : ProgramSwitches()) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(help.str().find(name), std::string::npos);
+    }
+    std::ostringstream shortHelp;
+    EXPECT_EQ(RunStandardOption({"recolino", "-h"}, shortHelp), 0);
+    EXPECT_EQ(shortHelp.str(), help.str());
+}
+
 TEST(CommandLineConventionsTest, OnlyAFirstStandardOptionIsTakenUp) {
     for (const Strings& argv :
          {Strings{"recolino"}, Strings{"recolino", "-?"},

@@ -49,6 +49,7 @@ usr/bin/recolino
 usr/lib/udev/rules.d/60-recolino-helper.rules
 usr/libexec/recolino-helper
 usr/share/applications/org.recolino.Recolino.desktop
+usr/share/doc/recolino/copyright
 usr/share/icons/hicolor/128x128/apps/org.recolino.Recolino.png
 usr/share/icons/hicolor/16x16/apps/org.recolino.Recolino.png
 usr/share/icons/hicolor/22x22/apps/org.recolino.Recolino.png
@@ -100,8 +101,8 @@ fi
 version=$("${clean_env[@]}" "${as_user[@]}" "$program" --version)
 [ "$version" = "Recolino 3.01.188" ] || fail "--version printed: $version"
 help=$("${clean_env[@]}" "${as_user[@]}" "$program" --help)
-expect_contains "--help in English from the installed translation" "$help" "^Parameters:"
-expect_contains "--help" "$help" "^--version$"
+expect_contains "--help in English from the installed translation" "$help" "^Usage: recolino"
+expect_contains "--help" "$help" "^  -dde-poke TEXT$"
 # -? without a display writes the parameters to standard output and logs its start and end.
 info=$("${clean_env[@]}" "${as_user[@]}" "$program" -? </dev/null)
 expect_contains "-? in English" "$info" "^Parameters:"
@@ -126,6 +127,7 @@ else
   for library in libqt6widgets6 libx11-6 libasound2 libnettle8 libcap2-bin; do
     expect_contains "Depends" "$depends" "$library"
   done
+  expect_contains "Recommends" "$(dpkg-deb --field "$deb" Recommends)" "qt6-wayland"
   dpkg-deb --ctrl-tarfile "$deb" | tar -x -C "$work" ./postinst ./postrm
   expect_contains "postinst" "$(cat "$work/postinst")" "setcap cap_sys_rawio+ep"
   expect_contains "postinst" "$(cat "$work/postinst")" 'helper="/usr/libexec/recolino-helper"'

@@ -2,6 +2,8 @@
 // logger plays the tuner and the capture program; the keys it received are compared with what
 // the default scripts say.
 #include <gtest/gtest.h>
+// After gtest: the X11 headers define macros (None, Bool) that its headers trip on.
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -19,11 +21,13 @@
 #include "platform/linux/ini_registry.h"
 #include "platform/linux/posix_process_api.h"
 #include "platform/linux/x11_keyboard_api.h"
+#include "platform/linux/x11_spare_keycode.h"
 #include "platform/linux/x11_window_api.h"
 #include "shell/date_time.h"
 #include "shell/dvr_dialog.h"
 #include "shell/paths.h"
 #include "shell/text_file.h"
+#include "support/settings_test_environment.h"
 #include "support/temp_dir.h"
 
 namespace recolino {
@@ -175,6 +179,55 @@ TEST_F(OutsideProgramsTest, ShiftIsHeldForCapitalsAndNotPressedTwice) {
     // Shift held by the script: the capital needs no Shift press of its own.
     EXPECT_EQ(Received("typed.txt"),
               Concat({{"Shift_L -", "A S", "B S"}, TypedLines("Ab_1"), {"Escape -", "closed"}}));
+}
+
+TEST_F(OutsideProgramsTest, CharactersMissingFromTheLayoutAreTypedThroughASpareKeyThenUnmapped) {
+    ASSERT_EQ(std::system("setxkbmap -layout us"), 0);
+    const int spareBefore = platform::X11SpareKeycode(connection.Get()).Find();
+    ASSERT_NE(spareBefore, 0);
+    settings.CaptureSoftware = Logger("umlauts.txt");
+    ASSERT_TRUE(ForceDirectories(dir.File("scripts")));
+    ASSERT_TRUE(WriteTextLines(dir.File("scripts/Umlauts.vks"), {"type \"Prüfung Ærø ß\""}));
+    job->CaptureScript = "Umlauts.vks";
+    TunerCaptureControl control = Control();
+    ASSERT_TRUE(control.StartRec(*job));
+    control.StopCapture(true);
+    EXPECT_EQ(Received("umlauts.txt"), Concat({TypedLines("Pr"),
+                                               {"udiaeresis -"},
+                                               TypedLines("fung "),
+                                               {"AE -"},
+                                               TypedLines("r"),
+                                               {"oslash -"},
+                                               TypedLines(" "),
+                                               {"ssharp -"},
+                                               {"Escape -", "closed"}}));
+    // The spare key is empty again: the layout is as it was.
+    EXPECT_EQ(platform::X11SpareKeycode(connection.Get()).Find(), spareBefore);
+}
+
+TEST(SpareKeycodeTest, ACharacterWithoutAnyKeyLeftIsLogged) {
+    test::SettingsTestEnvironment environment;
+    platform::X11Connection connection;
+    ASSERT_TRUE(connection.IsOpen());
+    platform::X11KeyboardApi keyboard(connection);
+    Display* display = connection.Get();
+    platform::X11SpareKeycode spare(display);
+    // Every empty keycode taken, as a layout that fills the whole range would.
+    std::vector<int> taken;
+    for (int keycode = spare.Find(); keycode != 0; keycode = spare.Find()) {
+        KeySym filler = XK_F35;
+        XChangeKeyboardMapping(display, keycode, 1, &filler, 1);
+        XSync(display, False);
+        taken.push_back(keycode);
+    }
+    const int code = keyboard.CharToKeyCode(U'\u263A');
+    for (int keycode : taken) {
+        KeySym empty = NoSymbol;
+        XChangeKeyboardMapping(display, keycode, 1, &empty, 1);
+    }
+    XSync(display, False);
+    EXPECT_EQ(code, -1);
+    EXPECT_TRUE(environment.HasError("Zeichen U+263A kann nicht getippt werden"));
 }
 
 TEST_F(OutsideProgramsTest, ProcessesAndWindowsAreFoundAndEnded) {

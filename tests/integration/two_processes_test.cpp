@@ -125,5 +125,13 @@ TEST_F(TwoProcessesTest, ParameterHelpShowsTheTextAndMakesNoJobFile) {
     EXPECT_FALSE(fs::exists(File("data")));
 }
 
+TEST_F(TwoProcessesTest, ADisplayThatCannotBeReachedEndsTheStartWithStatusOne) {
+    UseDisplay(":4711");
+    EXPECT_EQ(ExitCode(Start({})), 1);
+    EXPECT_TRUE(
+        Logged("Recolino kann nicht starten: kein Bildschirm (DISPLAY oder "
+               "WAYLAND_DISPLAY) erreichbar"));
+}
+
 }  // namespace
 }  // namespace recolino

@@ -68,6 +68,9 @@ int main(int argc, char** argv) {
         XNextEvent(display, &event);
         if (event.type == KeyPress) {
             LogKey(out, event.xkey);
+        } else if (event.type == MappingNotify) {
+            // Keys typed through a spare keycode arrive right after its new mapping.
+            XRefreshKeyboardMapping(&event.xmapping);
         } else if (event.type == ClientMessage &&
                    static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow) {
             std::fprintf(out, "closed\n");

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/paths.h"
 #include "support/temp_dir.h"
 
 namespace recolino {
@@ -21,6 +22,42 @@ TEST(InstalledFilesTest, TheDataFolderSitsBesideTheProgramsBinFolder) {
     std::filesystem::create_directories(prefix.File("share/recolino"));
     EXPECT_EQ(InstalledDataFolderFor(prefix.File("bin/recolino")), prefix.File("share/recolino"));
     EXPECT_EQ(InstalledDataFolderFor(""), "");
+}
+
+TEST(InstalledFilesTest, AProgramInABuildFolderTakesTheShippedFilesOfItsSourceTree) {
+    test::TempDir tree;
+    std::filesystem::create_directories(tree.File("language"));
+    test::WriteBytes(tree.File("language/English.lng"), "English\r\n");
+    std::filesystem::create_directories(tree.File("build/src"));
+    std::filesystem::create_directories(tree.File("far/a/b/c"));
+    const struct {
+        const char* executable;
+        std::string expected;
+    } cases[] = {
+        {"build/src/recolino", tree.Path()},
+        {"build-run/recolino", tree.Path()},
+        {"far/a/b/c/recolino", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.executable);
+        EXPECT_EQ(ShippedDataFolderFor(tree.File(c.executable)), c.expected);
+    }
+    // An installation beside the program wins over a source tree above it.
+    std::filesystem::create_directories(tree.File("build/share/recolino"));
+    EXPECT_EQ(ShippedDataFolderFor(tree.File("build/bin/recolino")),
+              tree.File("build/share/recolino"));
+}
+
+TEST(InstalledFilesTest, TheManualFoldersTextNamesEveryFolderLookedIn) {
+    const std::string previousFolder = ProgramFolder();
+    const std::string previousInstalled = InstalledDataFolder();
+    SetProgramFolder("/home/u/lino");
+    SetInstalledDataFolder("");
+    EXPECT_EQ(ManualFoldersText(), "/home/u/lino/Doc");
+    SetInstalledDataFolder("/usr/share/recolino");
+    EXPECT_EQ(ManualFoldersText(), "/home/u/lino/Doc, /usr/share/recolino/Doc");
+    SetProgramFolder(previousFolder);
+    SetInstalledDataFolder(previousInstalled);
 }
 
 TEST(InstalledFilesTest, TheUsersOwnFilesWinOverTheInstalledOnes) {

@@ -178,6 +178,14 @@ TEST_F(ProgramFolderTest, OtherwiseTheUsersDataFolderIsCreated) {
     chmod(dir_.File("bin").c_str(), 0755);
 }
 
+TEST_F(ProgramFolderTest, TheFolderOfAnInstalledProgramIsNeverTheProgramFolder) {
+    // Writable as for root: only the installation beside it rules the folder out.
+    ASSERT_TRUE(ForceDirectories(dir_.File("usr/bin")));
+    ASSERT_TRUE(ForceDirectories(dir_.File("usr/share/recolino")));
+    setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1);
+    EXPECT_EQ(DetermineProgramFolder(dir_.File("usr/bin/recolino")), dir_.File("data/recolino"));
+}
+
 TEST_F(ProgramFolderTest, AMissingExecutableFolderFallsBackToTheUsersDataFolder) {
     setenv("XDG_DATA_HOME", dir_.File("data").c_str(), 1);
     EXPECT_EQ(DetermineProgramFolder(dir_.File("gone/recolino")), dir_.File("data/recolino"));

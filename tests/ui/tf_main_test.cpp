@@ -1,5 +1,6 @@
 #include "ui/tf_main.h"
 
+#include "shell/installed_files.h"
 #include "shell/paths.h"
 
 #include <gtest/gtest.h>
@@ -187,7 +188,9 @@ TEST_F(MainWindowTest, TheManualEntryWithoutAManualSaysSo) {
     r.dialogs.ClearRequests();
     window->MI_ManualClick();
     ASSERT_EQ(r.dialogs.Requests().size(), 1u);
-    EXPECT_EQ(r.dialogs.Requests()[0].text, "Es ist kein Handbuch installiert.");
+    EXPECT_EQ(r.dialogs.Requests()[0].text,
+              "Es ist kein Handbuch installiert (gesucht in " + ManualFoldersText() + ").");
+    EXPECT_NE(r.dialogs.Requests()[0].text.find(ProgramFolder() + "/Doc"), std::string::npos);
 }
 
 TEST_F(MainWindowTest, TheTaskSchedulerEntryOpensItsAccountDialog) {

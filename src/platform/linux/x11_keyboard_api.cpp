@@ -4,12 +4,20 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <cstdio>
+
+#include "platform/linux/x11_spare_keycode.h"
 #include "platform/linux/x11_virtual_keys.h"
 #include "shell/log.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
 
 namespace recolino::platform {
 
 namespace {
+
+/// The virtual key Windows gives characters that have no key of their own (VK_PACKET).
+constexpr int kVkPacket = 231;
 
 /// The modifier states a character may need, in the order they are tried.
 constexpr unsigned kLevelModifierChoices = 4;
@@ -85,6 +93,15 @@ struct ModifierChoice {
     unsigned modifiers;
 };
 
+void LogUntypable(char32_t character) {
+    char codePoint[16];
+    std::snprintf(codePoint, sizeof codePoint, "%04X", static_cast<unsigned>(character));
+    LogError(FormatText(TL("LogError.Keys.Untypable",
+                           "Zeichen U+%s kann nicht getippt werden: keine Taste der "
+                           "Tastaturbelegung und keine freie Taste"),
+                        {codePoint}));
+}
+
 ModifierChoice ChoiceOf(unsigned index, unsigned levelThreeMask) {
     const bool shift = (index & 1U) != 0;
     const bool altGr = (index & 2U) != 0;
@@ -130,7 +147,33 @@ int X11KeyboardApi::CharToKeyCode(char32_t character) {
             }
         }
     }
-    return -1;
+    return SpareKeyFor(character);
+}
+
+int X11KeyboardApi::SpareKeyFor(char32_t character) {
+    if (X11SpareKeycode(connection_.Get()).Find() == 0) {
+        LogUntypable(character);
+        return -1;
+    }
+    packetCharacter_ = character;
+    return kVkPacket;
+}
+
+void X11KeyboardApi::SendSpareKey(bool keyUp) {
+    X11SpareKeycode spare(connection_.Get());
+    if (keyUp) {
+        if (pressedSpareKeycode_ != 0) {
+            spare.Release(pressedSpareKeycode_);
+        }
+        pressedSpareKeycode_ = 0;
+        return;
+    }
+    const int keycode = pressedSpareKeycode_ != 0 ? pressedSpareKeycode_ : spare.Find();
+    if (keycode == 0 || !spare.Press(keycode, KeysymOfCodePoint(packetCharacter_))) {
+        LogUntypable(packetCharacter_);
+        return;
+    }
+    pressedSpareKeycode_ = keycode;
 }
 
 bool X11KeyboardApi::IsKeyDown(int virtualKey) {
@@ -153,6 +196,10 @@ bool X11KeyboardApi::IsKeyDown(int virtualKey) {
 
 void X11KeyboardApi::SendKey(int virtualKey, bool keyUp) {
     if (!Usable()) {
+        return;
+    }
+    if (virtualKey == kVkPacket) {
+        SendSpareKey(keyUp);
         return;
     }
     X11ErrorTrap trap(connection_.Get());
