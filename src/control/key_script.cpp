@@ -226,6 +226,9 @@ bool RunKeyScript(const KeyScriptServices& services, const std::vector<std::stri
     for (std::size_t index = 0; index < script.size(); ++index) {
         run.Run(script[index], static_cast<int>(index));
     }
+    if (!simulate) {
+        services.keyboard.EndTyping();
+    }
     if (actions != nullptr) {
         *actions = run.actions;
     }

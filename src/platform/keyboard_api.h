@@ -22,6 +22,8 @@ class KeyboardApi {
     virtual void SendKey(int virtualKey, bool keyUp) = 0;
     /// The Scroll Lock light is on or its key is down.
     virtual bool IsScrollLockOn() = 0;
+    /// The typing of a script is over: keys lent to characters the layout lacks are given back.
+    virtual void EndTyping() = 0;
 };
 
 }  // namespace recolino::platform

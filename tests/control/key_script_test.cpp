@@ -131,6 +131,8 @@ TEST_F(KeyScriptTest, TypeSendsEachCharacterWithTheShiftItNeeds) {
     EXPECT_EQ(keyboard.Events(), expected);
     EXPECT_EQ(actions, (Lines{"typed: aB,", "waiting for 250 milliseconds"}));
     EXPECT_EQ(clock.WaitedMilliseconds(), 250);
+    // Keys lent for characters the layout lacks go back once, when the script is over.
+    EXPECT_EQ(keyboard.TypingEnds(), 1);
 }
 
 TEST_F(KeyScriptTest, WithoutAJobVariablesTypeTheirName) {
@@ -203,6 +205,7 @@ TEST_F(KeyScriptTest, SimulationSendsNothingWaitsNothingAndTellsTheSame) {
     EXPECT_EQ(actions, realActions);
     EXPECT_TRUE(keyboard.Events().empty());
     EXPECT_EQ(clock.WaitedMilliseconds(), realWait);
+    EXPECT_EQ(keyboard.TypingEnds(), 1);
 }
 
 TEST_F(KeyScriptTest, ListsAreReplacedAndOnlyFilledWhenGiven) {

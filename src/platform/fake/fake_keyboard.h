@@ -31,12 +31,15 @@ class FakeKeyboard : public KeyboardApi {
     bool IsKeyDown(int virtualKey) override { return held_.contains(virtualKey); }
     void SendKey(int virtualKey, bool keyUp) override;
     bool IsScrollLockOn() override { return scrollLockOn_; }
+    void EndTyping() override { ++typingEnds_; }
+    int TypingEnds() const { return typingEnds_; }
 
   private:
     std::map<char32_t, int> layout_;
     std::set<int> held_;
     std::vector<KeyEvent> events_;
     bool scrollLockOn_ = false;
+    int typingEnds_ = 0;
 };
 
 }  // namespace recolino::platform

@@ -4,7 +4,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/linux/x11_spare_keycode.h"
 #include "platform/linux/x11_virtual_keys.h"
@@ -18,6 +20,10 @@ namespace {
 
 /// The virtual key Windows gives characters that have no key of their own (VK_PACKET).
 constexpr int kVkPacket = 231;
+
+/// Clients look a key's mapping up when they read its event, which may be well after it was
+/// sent on a loaded machine: borrowed keycodes stay mapped this long after the typing.
+constexpr auto kMappingReadTime = std::chrono::seconds(1);
 
 /// The modifier states a character may need, in the order they are tried.
 constexpr unsigned kLevelModifierChoices = 4;
@@ -125,6 +131,10 @@ X11KeyboardApi::X11KeyboardApi(X11Connection& connection) : connection_(connecti
     }
 }
 
+X11KeyboardApi::~X11KeyboardApi() {
+    EndTyping();
+}
+
 int X11KeyboardApi::CharToKeyCode(char32_t character) {
     if (!Usable()) {
         return -1;
@@ -151,7 +161,11 @@ int X11KeyboardApi::CharToKeyCode(char32_t character) {
 }
 
 int X11KeyboardApi::SpareKeyFor(char32_t character) {
-    if (X11SpareKeycode(connection_.Get()).Find() == 0) {
+    if (!borrowedKeycodes_.contains(character) && X11SpareKeycode(connection_.Get()).Find() == 0) {
+        // Every spare keycode types a character of this script already: give them back.
+        EndTyping();
+    }
+    if (!borrowedKeycodes_.contains(character) && X11SpareKeycode(connection_.Get()).Find() == 0) {
         LogUntypable(character);
         return -1;
     }
@@ -159,21 +173,38 @@ int X11KeyboardApi::SpareKeyFor(char32_t character) {
     return kVkPacket;
 }
 
-void X11KeyboardApi::SendSpareKey(bool keyUp) {
-    X11SpareKeycode spare(connection_.Get());
-    if (keyUp) {
-        if (pressedSpareKeycode_ != 0) {
-            spare.Release(pressedSpareKeycode_);
-        }
-        pressedSpareKeycode_ = 0;
-        return;
+int X11KeyboardApi::BorrowedKeycode(char32_t character) {
+    if (auto found = borrowedKeycodes_.find(character); found != borrowedKeycodes_.end()) {
+        return found->second;
     }
-    const int keycode = pressedSpareKeycode_ != 0 ? pressedSpareKeycode_ : spare.Find();
-    if (keycode == 0 || !spare.Press(keycode, KeysymOfCodePoint(packetCharacter_))) {
+    X11SpareKeycode spare(connection_.Get());
+    const int keycode = spare.Find();
+    if (keycode == 0 || !spare.Map(keycode, KeysymOfCodePoint(character))) {
+        return 0;
+    }
+    borrowedKeycodes_[character] = keycode;
+    return keycode;
+}
+
+void X11KeyboardApi::SendSpareKey(bool keyUp) {
+    const int keycode = BorrowedKeycode(packetCharacter_);
+    if (keycode == 0) {
         LogUntypable(packetCharacter_);
         return;
     }
-    pressedSpareKeycode_ = keycode;
+    X11SpareKeycode(connection_.Get()).Send(keycode, keyUp);
+}
+
+void X11KeyboardApi::EndTyping() {
+    if (borrowedKeycodes_.empty() || !Usable()) {
+        return;
+    }
+    std::this_thread::sleep_for(kMappingReadTime);
+    X11SpareKeycode spare(connection_.Get());
+    for (const auto& [character, keycode] : borrowedKeycodes_) {
+        spare.Map(keycode, NoSymbol);
+    }
+    borrowedKeycodes_.clear();
 }
 
 bool X11KeyboardApi::IsKeyDown(int virtualKey) {

@@ -2,9 +2,6 @@
 
 #include <X11/extensions/XTest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "platform/linux/x11_connection.h"
 
 namespace recolino::platform {
@@ -13,10 +10,6 @@ namespace {
 
 /// Keysyms given to the spare keycode: the same on the plain and the shifted level.
 constexpr int kLevels = 2;
-
-/// Clients look the mapping up when they read the key event, not when it is sent: restoring
-/// the empty mapping at once could make them read the key as nothing.
-constexpr auto kMappingReadTime = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -43,29 +36,18 @@ int X11SpareKeycode::Find() const {
     return found;
 }
 
-void X11SpareKeycode::Map(int keycode, KeySym keysym) {
+bool X11SpareKeycode::Map(int keycode, KeySym keysym) {
+    X11ErrorTrap trap(display_);
     KeySym row[kLevels] = {keysym, keysym};
     XChangeKeyboardMapping(display_, keycode, kLevels, row, 1);
     XSync(display_, False);
+    return !trap.Failed();
 }
 
-bool X11SpareKeycode::Press(int keycode, KeySym keysym) {
+void X11SpareKeycode::Send(int keycode, bool keyUp) {
     X11ErrorTrap trap(display_);
-    Map(keycode, keysym);
-    if (trap.Failed()) {
-        return false;
-    }
-    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), True, CurrentTime);
+    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), keyUp ? False : True, CurrentTime);
     XSync(display_, False);
-    return true;
-}
-
-void X11SpareKeycode::Release(int keycode) {
-    X11ErrorTrap trap(display_);
-    XTestFakeKeyEvent(display_, static_cast<unsigned>(keycode), False, CurrentTime);
-    XSync(display_, False);
-    std::this_thread::sleep_for(kMappingReadTime);
-    Map(keycode, NoSymbol);
 }
 
 }  // namespace recolino::platform

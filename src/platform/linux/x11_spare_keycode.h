@@ -4,8 +4,8 @@
 
 namespace recolino::platform {
 
-/// Types a keysym that no key of the current layout has: a keycode without any keysym gets it
-/// for the moment of typing and is emptied again afterwards.
+/// Keycodes without any keysym: they type a keysym that no key of the current layout has, once
+/// it is mapped onto them, and are emptied again when the typing is over.
 class X11SpareKeycode {
   public:
     explicit X11SpareKeycode(Display* display) : display_(display) {}
@@ -13,16 +13,13 @@ class X11SpareKeycode {
     /// A keycode that has no keysym at all; 0 when every key of the server has one.
     int Find() const;
 
-    /// Maps the keysym onto the keycode (on both shift levels, so that a capital stays one)
-    /// and presses it; false when the server refused the mapping.
-    bool Press(int keycode, KeySym keysym);
-    /// Releases the key and, once its clients have had a moment to read the mapping, empties
-    /// the keycode again.
-    void Release(int keycode);
+    /// Maps the keysym onto the keycode (on both shift levels, so that a capital stays one);
+    /// false when the server refused the mapping. NoSymbol empties the keycode.
+    bool Map(int keycode, KeySym keysym);
+    /// Presses or releases the keycode.
+    void Send(int keycode, bool keyUp);
 
   private:
-    void Map(int keycode, KeySym keysym);
-
     Display* display_;
 };
 
