@@ -195,6 +195,23 @@ TEST_F(UnixInstanceChannelTest, LaterStartGivesUpWhenTheStartLockStaysTaken) {
     EXPECT_FALSE(ran);
 }
 
+TEST_F(UnixInstanceChannelTest, AnEndedCopyLeavesNoFilesAndAWaitingStartLocksTheNewLockFile) {
+    UnixInstanceChannel waiting(world_.Options());
+    // Its lock file stays open from this first look, as when it waited while the copy ended.
+    ASSERT_TRUE(waiting.RunWhileAlone([] {}));
+    {
+        UnixInstanceChannel running(world_.Options());
+        ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(world_.Options().folder));
+    bool lockedAtItsPath = false;
+    ASSERT_TRUE(waiting.RunWhileAlone([&] {
+        const UniqueFd probe(::open(waiting.LockPath().c_str(), O_RDWR | O_CREAT, 0600));
+        lockedAtItsPath = ::flock(probe.Get(), LOCK_EX | LOCK_NB) != 0;
+    }));
+    EXPECT_TRUE(lockedAtItsPath);
+}
+
 TEST_F(UnixInstanceChannelTest, StaleSocketOfACrashedCopyIsTakenOver) {
     UnixInstanceChannel start(world_.Options());
     {

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -92,13 +93,25 @@ UnixInstanceChannel::UnixInstanceChannel(UnixInstanceChannelOptions options)
 UnixInstanceChannel::~UnixInstanceChannel() {
     if (!listener_.Valid())
         return;
-    const bool locked = LockWithin(lock_.Get(), options_.lockTimeoutMs) == LockResult::Locked;
+    bool locked = false;
+    try {
+        locked = AcquireLock();
+    } catch (const std::runtime_error& error) {
+        LogError(error.what());
+    }
     listener_.Reset();
     RemoveOwnSocket();
     if (folderLock_.Valid()) {
         // Emptied, it names no socket to a start that looks meanwhile.
         [[maybe_unused]] const int emptied = ::ftruncate(folderLock_.Get(), 0);
         folderLock_.Reset();
+    }
+    if (locked) {
+        // Nothing is left behind in the runtime folder. Both files go while their locks are
+        // held: the running lock is only looked at under the start lock, and a start that
+        // waits on the removed start lock finds its file gone and opens the new one.
+        ::unlink(RunningPath().c_str());
+        ::unlink(LockPath().c_str());
     }
     running_.Reset();  // last: until the socket is gone no later start may take over
     if (locked)
@@ -139,14 +152,33 @@ bool UnixInstanceChannel::RunWhileAlone(const std::function<void()>& work) {
 }
 
 bool UnixInstanceChannel::AcquireLock() {
-    if (!lock_.Valid())
-        lock_.Reset(::open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!lock_.Valid())
-        throw std::runtime_error("cannot open " + LockPath() + ": " + ErrnoText());
-    const LockResult result = LockWithin(lock_.Get(), options_.lockTimeoutMs);
-    if (result == LockResult::Failed)
-        throw std::runtime_error("cannot lock " + LockPath() + ": " + ErrnoText());
-    return result == LockResult::Locked;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(options_.lockTimeoutMs);
+    for (;;) {
+        if (!lock_.Valid())
+            lock_.Reset(
+                ::open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+        if (!lock_.Valid())
+            throw std::runtime_error("cannot open " + LockPath() + ": " + ErrnoText());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const LockResult result =
+            LockWithin(lock_.Get(), std::max(0, static_cast<int>(left.count())));
+        if (result == LockResult::Failed)
+            throw std::runtime_error("cannot lock " + LockPath() + ": " + ErrnoText());
+        if (result == LockResult::TimedOut)
+            return false;
+        if (LockIsOnFileInPlace())
+            return true;
+        // The copy that held it ended and removed the file meanwhile.
+        lock_.Reset();
+    }
+}
+
+bool UnixInstanceChannel::LockIsOnFileInPlace() const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(lock_.Get(), &held) == 0 && ::lstat(LockPath().c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 namespace {

@@ -85,6 +85,8 @@ class UnixInstanceChannel : public InstanceChannel {
 
     /// Opens the lock file when needed and takes the lock; false when the time limit passed.
     bool AcquireLock();
+    /// The lock taken is on the file that now stands at the lock path (not one removed since).
+    bool LockIsOnFileInPlace() const;
     UniqueFd ConnectToRunningCopy() const;
     InstanceRole Forward(int connection, const InstanceMessage& message,
                          InstanceAnswer* answer) const;
