@@ -19,6 +19,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/fake/fake_ui_dispatcher.h"
+#include "process_status.h"
 #include "raw_guide_insert.h"
 #include "shell/date_time.h"
 #include "shell/paths.h"
@@ -44,15 +45,6 @@ class Stopwatch {
     std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
     std::clock_t cpu_ = std::clock();
 };
-
-/// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(key + ":", 0) == 0)
-            return std::atol(line.c_str() + key.size() + 1);
-    return -1;
-}
 
 /// The peak resident size starts again from the present one.
 void ResetPeakMemory() {
@@ -101,14 +93,14 @@ Timing FullImport(const std::string& xml, const std::string& folder, long& peakK
     platform::FakeDesktop desktop;
     TXmlTvEpg guide(nullptr, xml, "", "data/EPG.mdb", EpgServices{clock, dispatcher},
                     ProcessServices{desktop, desktop, clock});
-    const long before = StatusKilobytes("VmRSS");
+    const long before = bench::StatusKilobytes("VmRSS");
     ResetPeakMemory();
     const Stopwatch stopwatch;
     guide.StartUpdate();
     while (dispatcher.posts == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const Timing timing = stopwatch.Read();
-    peakKb = StatusKilobytes("VmHWM") - before;
+    peakKb = bench::StatusKilobytes("VmHWM") - before;
     return timing;
 }
 
@@ -127,7 +119,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    const long idleKb = StatusKilobytes("VmRSS");
+    const long idleKb = bench::StatusKilobytes("VmRSS");
     long importPeakKb = 0;
     const Timing full = FullImport(xml, dir.string(), importPeakKb);
     std::size_t count = 0;

@@ -4,6 +4,7 @@
 #include "epg/nxtvepg.h"
 #include "epg/tvmovie.h"
 #include "epg/xmltv_epg.h"
+#include "platform/linux/freed_memory.h"
 #include "platform/linux/thread_priority.h"
 #include "shell/log.h"
 #include "shell/translator.h"
@@ -20,6 +21,7 @@ RecorderGuideFactory::RecorderGuideFactory(EpgServices services,
                                            const GuideProgramServices* programs)
     : services_(services), programs_(programs) {
     services_.lowerWorkerPriority = &platform::LowerCurrentThreadPriority;
+    services_.returnFreedMemory = &platform::ReturnFreedMemory;
 }
 
 std::unique_ptr<GuideSteps> RecorderGuideFactory::MakeGuide(TDVR& owner, GuideSource source) {

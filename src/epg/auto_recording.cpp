@@ -42,6 +42,7 @@ void TAutoRecording::CheckFilters() {
         const TDvrJobList::SaveHold hold(dvr_.JobList(), TDvrJobList::Held::EveryChange);
         CheckEachFilter(*guide);
     }
+    guide->ReleaseMemory();
     dvr_.JobList().SaveHeldChanges();
 }
 

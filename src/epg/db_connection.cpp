@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;        ///< the worker and a filter query meeting briefly
 constexpr std::size_t kCachedInserts = 16;  ///< INSERT shapes kept compiled
+/// Filter queries scan the whole guide table; mapping the file spares copying every page.
+constexpr const char* kMapFile = "PRAGMA mmap_size=268435456";
 
 bool IsEmptyFile(const std::string& file) {
     std::error_code error;
@@ -49,8 +51,7 @@ DbConnection::DbConnection(const std::string& file, DbAccess access, UserSqlLimi
     }
     RegisterJetFunctions(db_);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // Filter queries scan the whole guide table; mapping the file spares copying every page.
-    sqlite3_exec(db_, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, kMapFile, nullptr, nullptr, nullptr);
     if (readOnly)
         sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);  // no way to reach another, writable file
     const int readable = CheckReadable(db_, file);
@@ -95,6 +96,12 @@ DbQuery DbConnection::Query(std::string_view sql) {
     if (guard_)
         guard_->Arm();
     return DbQuery(db_, Prepare(translator_.Translate(sql).text), guard_.get());
+}
+
+void DbConnection::ReleaseMemory() {
+    sqlite3_exec(db_, "PRAGMA mmap_size=0", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, kMapFile, nullptr, nullptr, nullptr);
+    sqlite3_db_release_memory(db_);
 }
 
 void DbConnection::BeginBatch() {

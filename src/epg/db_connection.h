@@ -46,6 +46,11 @@ class DbConnection {
     void RollBackBatch();
     bool InBatch() const;
 
+    /// Gives back what reading left behind: the file mapping, which keeps every page a scan
+    /// touched resident, and the engine's page cache. The next read maps the file anew. Only
+    /// between statements.
+    void ReleaseMemory();
+
     const std::string& File() const { return file_; }
 
   private:

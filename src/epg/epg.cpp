@@ -188,6 +188,17 @@ void TEPG::ForEachRow(std::string_view sql, const std::function<void(const DbQue
         onRow(query);
 }
 
+void TEPG::ReleaseMemory() {
+    {
+        std::lock_guard<std::mutex> lock(dbLock_);
+        if (!db_ || batchOpen_)
+            return;
+        db_->ReleaseMemory();
+    }
+    if (services_.returnFreedMemory)
+        services_.returnFreedMemory();
+}
+
 DbConnection& TEPG::Connection() {
     if (!db_)
         db_ = std::make_unique<DbConnection>(dbFile_, DbAccess::ReadWrite);

@@ -35,6 +35,8 @@ struct EpgServices {
     UserSqlLimits userSql = kUserSqlLimits;
     /// Run first on the worker thread, to put it below normal priority; none leaves it.
     std::function<void()> lowerWorkerPriority = {};
+    /// Run once reading the guide has freed its memory, to hand it back to the system.
+    std::function<void()> returnFreedMemory = {};
 };
 
 /// Who wrote a statement: the program, or the user (SQL filters), whose SQL runs on a
@@ -101,6 +103,9 @@ class TEPG : public GuideSteps {
     virtual void GetTCLByFilters(const std::vector<const TDvrFilter*>& filters,
                                  const std::vector<TTelecastList*>& lists);
     virtual bool IsFilterSupported(const TDvrFilter& filter);
+    /// Gives back the memory that reading the guide left resident (scans map the whole file);
+    /// called when an update run and an auto-recording check end. Nothing while a run imports.
+    void ReleaseMemory();
     virtual bool IsSqlFilterSupported(const TDvrFilter& filter);
     /// The kind an SQL filter written for this guide gets.
     virtual TFilterKind SqlFilterKind() const { return fkSql; }

@@ -123,6 +123,7 @@ void TEPG::RunOnce() {
     RunLogged("DoUpdate", [this, completed] { EndImport(completed); });
     if (!terminating_)
         RunLogged("ExpireOldEntries", [this] { ExpireOldEntries(); });
+    ReleaseMemory();
     updating_ = false;
     HandEndToUi();
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -292,6 +293,43 @@ TEST_F(EpgTest, TheWorkerLowersItsOwnPriorityFirst) {
     std::future<std::thread::id> worker = lowered.get_future();
     ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_NE(worker.get(), std::this_thread::get_id());
+}
+
+/// The file is mapped into this process (scans read the guide through a mapping).
+bool MappedIntoProcess(const std::string& file) {
+    const std::string path = std::filesystem::canonical(file).string();
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.ends_with(" " + path))
+            return true;
+    return false;
+}
+
+TEST_F(EpgTest, ScansLeaveNothingResidentOnceAnUpdateRunOrACheckEnds) {
+    int handedBack = 0;
+    EpgServices services = Services();
+    services.returnFreedMemory = [&handedBack] { ++handedBack; };
+    guide = std::make_unique<test::ScriptedSource>(dvr.get(), true, "data/EPG.mdb", services);
+    Store({InsertRow("ARD", At(20, 0), "30", "Tatort")});
+    const auto scan = [this] {
+        TTelecastList list;
+        guide->FillTelecastList(list, {"SELECT * FROM TvProgram"});
+        ASSERT_EQ(list.Count(), 1);
+    };
+
+    scan();
+    ASSERT_TRUE(MappedIntoProcess(GuideFile()));
+    guide->ReleaseMemory();  // as the auto-recording check does at its end
+    EXPECT_FALSE(MappedIntoProcess(GuideFile()));
+    EXPECT_EQ(handedBack, 1);
+
+    scan();
+    StartUpdateJob(At(19, 30));
+    AwaitEndOfRun(1);
+    EXPECT_FALSE(MappedIntoProcess(GuideFile()));
+    EXPECT_EQ(handedBack, 2);
+    scan();  // the next scan maps the file again
+    EXPECT_TRUE(MappedIntoProcess(GuideFile()));
 }
 
 TEST_F(EpgTest, UserSqlRunsReadOnly) {
