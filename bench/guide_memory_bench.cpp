@@ -24,6 +24,7 @@
 #include "shell/date_time.h"
 #include "shell/fields.h"
 #include "shell/paths.h"
+#include "xmltv_bench_setup.h"
 
 namespace {
 
@@ -74,17 +75,10 @@ void FilterCheck(TXmlTvEpg& guide) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string xml = argc > 1 ? argv[1] : "/tmp/guide/guide.xml";
-    if (!std::filesystem::exists(xml)) {
-        std::fprintf(stderr, "%s is missing (see the comment at the top)\n", xml.c_str());
+    const std::string xml = bench::XmlTvBenchFile(argc, argv);
+    if (xml.empty())
         return 1;
-    }
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "recolino-guide-memory-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = bench::FreshBenchFolder("recolino-guide-memory-bench");
     {
         SetProgramFolder(dir.string());
         platform::FakeClock clock(EncodeDate(2027, 3, 1));  // before the guide's first day

@@ -23,6 +23,7 @@
 #include "raw_guide_insert.h"
 #include "shell/date_time.h"
 #include "shell/paths.h"
+#include "xmltv_bench_setup.h"
 
 namespace {
 
@@ -107,17 +108,10 @@ Timing FullImport(const std::string& xml, const std::string& folder, long& peakK
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string xml = argc > 1 ? argv[1] : "/tmp/guide/guide.xml";
-    if (!std::filesystem::exists(xml)) {
-        std::fprintf(stderr, "%s is missing (see the comment at the top)\n", xml.c_str());
+    const std::string xml = bench::XmlTvBenchFile(argc, argv);
+    if (xml.empty())
         return 1;
-    }
-    setenv("TZ", "Europe/Berlin", 1);
-    tzset();
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "recolino-xmltv-import-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = bench::FreshBenchFolder("recolino-xmltv-import-bench");
 
     const long idleKb = bench::StatusKilobytes("VmRSS");
     long importPeakKb = 0;
