@@ -190,7 +190,9 @@ void TF_CSGUI::B_InstallIoDriverClick() {
         return;
     }
     if (!context_.cmos.InstallIoDriver()) {
-        DvrError(TL("F_CsGUI.Error.IoDriverInstFailed", "Treiberinstallation fehlgeschlagen"), -1);
+        DvrError(TL("F_CsGUI.Error.IoDriverInstFailed",
+                    "Installation des Hilfsprogramms fehlgeschlagen"),
+                 -1);
         return;
     }
     // The helper works at once: no restart is needed as for a kernel driver.

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,10 @@ void TF_TSGUI::CreateControls() {
         "Zeitpunkt stellt. Ohne Hilfsprogramm startet der Timer Recolino nur, wenn der Rechner "
         "schon wach ist.\n"
         "Ein Benutzerkonto oder Passwort ist dafür nicht nötig."));
+    // Wide and tall enough to read the explanation without scrolling.
+    const QFontMetrics metrics = info->fontMetrics();
+    info->setMinimumSize(metrics.averageCharWidth() * 64, metrics.lineSpacing() * 13);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* ok = NewButton("B_OK", "OK", this);
     auto* abort = NewButton("B_Abort", "Abbrechen", this);
