@@ -26,6 +26,7 @@
 #include "platform/linux/x11_keyboard_api.h"
 #include "platform/linux/x11_window_api.h"
 #include "platform/linux/xdg_autostart.h"
+#include "shell/installed_files.h"
 #include "shell/paths.h"
 
 namespace recolino {
@@ -57,7 +58,9 @@ platform::EnvironmentList WakeTaskEnvironment() {
 }
 
 HelperServices::HelperServices(const std::string& executablePath)
-    : helper(runner, HelperPathFor(executablePath)),
+    : helper(runner, HelperPathFor(executablePath),
+             platform::HelperClient::IsInstalledWithCapability, "pkexec",
+             ProgramOriginFor(executablePath)),
       cmosPorts(helper, runner,
                 {ExtractFileDir(executablePath) + "/recolino-helper",
                  std::string(RECOLINO_PACKAGING_DIR) + "/install-helper.sh"}) {}

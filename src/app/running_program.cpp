@@ -14,6 +14,7 @@
 #include "core/dvr_job_list.h"
 #include "epg/epg.h"
 #include "shell/dvr_log.h"
+#include "shell/installed_files.h"
 #include "shell/paths.h"
 #include "shell/strings.h"
 #include "shell/text_file.h"
@@ -103,8 +104,10 @@ MainWindowContext RunningProgram::MakeWindowContext(StartupSession& session) {
             session.Settings(),
             session.SettingsPath(),
             [this](QWidget& parent) {
-                ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), platform_.Services().clock,
-                               QtUserPrompts(), &assembly_.WakeLog(), &assembly_.WakeTest()},
+                const PlatformServices services = platform_.Services();
+                ShowCmosSetup({assembly_.Bios(), assembly_.Cmos(), services.clock, QtUserPrompts(),
+                               &assembly_.WakeLog(), &assembly_.WakeTest(),
+                               ProgramOriginFor(services.programPath)},
                               parent);
             },
             MakeSetupHooks()};

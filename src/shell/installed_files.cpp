@@ -60,6 +60,13 @@ std::string ShippedDataFolderFor(const std::string& executablePath) {
     return installed;
 }
 
+ProgramOrigin ProgramOriginFor(const std::string& executablePath) {
+    if (!InstalledDataFolderFor(executablePath).empty()) {
+        return {true, {}};
+    }
+    return {false, ShippedDataFolderFor(executablePath)};
+}
+
 const std::string& InstalledDataFolder() {
     return CurrentInstalledFolder();
 }

@@ -15,6 +15,13 @@ std::string InstalledDataFolderFor(const std::string& executablePath);
 /// levels up, that holds "language/English.lng"); empty when there is neither.
 std::string ShippedDataFolderFor(const std::string& executablePath);
 
+/// Where this run's program comes from.
+struct ProgramOrigin {
+    bool installed = false;    ///< part of an installation (the package), not a build folder
+    std::string sourceFolder;  ///< a build folder's source tree; empty when none was found
+};
+ProgramOrigin ProgramOriginFor(const std::string& executablePath);
+
 /// The installed data folder of this run; empty until SetInstalledDataFolder is called.
 const std::string& InstalledDataFolder();
 void SetInstalledDataFolder(std::string folder);

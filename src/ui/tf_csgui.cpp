@@ -10,6 +10,7 @@
 #include "power/cmos_access.h"
 #include "shell/dvr_dialog.h"
 #include "shell/format_date_time.h"
+#include "shell/helper_install_hint.h"
 #include "shell/strings.h"
 #include "shell/translator.h"
 #include "ui/form_translation.h"
@@ -31,15 +32,15 @@ void ShowState(QLabel& label, const std::string& text, const char* colour) {
 }
 
 /// Installing and removing need administrator rights; without a way to ask for them on the
-/// desktop the user is told the terminal command.
-bool CanAskForRights(TCmosAccess& cmos, const char* terminalCommand) {
+/// desktop the user is told what to run in a terminal instead.
+bool CanAskForRights(TCmosAccess& cmos, const std::string& terminalHint) {
     if (cmos.CanRequestAdministratorRights()) {
         return true;
     }
     DvrError(FormatText(TL("F_CsGui.Error.NoPkexec",
                            "Administratorrechte können hier nicht erfragt werden (pkexec fehlt)."
-                           "*|*Bitte im Programmordner in einem Terminal ausführen:*|*%s"),
-                        {terminalCommand}),
+                           "*|*%s"),
+                        {terminalHint}),
              -1);
     return false;
 }
@@ -101,7 +102,8 @@ void TF_CSGUI::ShowCmosAvailability() {
     if (!helperInstalled) {
         why = TL("F_CsGui.Txt.HelperMissing",
                  "Das CMOS kann nicht gelesen werden: das Hilfsprogramm recolino-helper ist "
-                 "nicht installiert.");
+                 "nicht installiert.") +
+              "\n" + HelperInstallHint(context_.origin);
     } else if (!cmosOpen_) {
         why = TL("F_CsGui.Txt.PortsUnavailable",
                  "Das CMOS kann nicht gelesen werden: dieser Rechner lässt keinen Zugriff auf die "
@@ -109,8 +111,10 @@ void TF_CSGUI::ShowCmosAvailability() {
     }
     cmosUnavailable_->setText(Q(why));
     cmosUnavailable_->setVisible(!cmosOpen_);
-    bInstallIoDriver_->setVisible(!helperInstalled);
-    bUninstallIoDriver_->setVisible(helperInstalled);
+    // An installed program's helper comes and goes with its package.
+    const bool fromBuild = !context_.origin.installed;
+    bInstallIoDriver_->setVisible(fromBuild && !helperInstalled);
+    bUninstallIoDriver_->setVisible(fromBuild && helperInstalled);
     cmosGroup_->setEnabled(cmosOpen_);
     analysisGroup_->setEnabled(cmosOpen_);
 }
@@ -182,11 +186,13 @@ void TF_CSGUI::B_OKClick() {
 }
 
 void TF_CSGUI::B_InstallIoDriverClick() {
-    if (!CanAskForRights(context_.cmos, "sudo ./run.sh --install-helper")) {
+    if (!CanAskForRights(context_.cmos, HelperInstallHint(context_.origin))) {
         return;
     }
     if (!context_.cmos.InstallIoDriver()) {
-        DvrError(TL("F_CsGUI.Error.IoDriverInstFailed", "Treiberinstallation fehlgeschlagen"), -1);
+        DvrError(TL("F_CsGUI.Error.IoDriverInstFailed",
+                    "Installation des Hilfsprogramms fehlgeschlagen"),
+                 -1);
         return;
     }
     // The helper works at once: no restart is needed as for a kernel driver.
@@ -195,7 +201,9 @@ void TF_CSGUI::B_InstallIoDriverClick() {
 }
 
 void TF_CSGUI::B_UnistallWinIoClick() {
-    if (!CanAskForRights(context_.cmos, "sudo ./run.sh --remove-helper")) {
+    if (!CanAskForRights(context_.cmos, TL("F_CsGui.Txt.RemoveHelper",
+                                           "Im Quellordner in einem Terminal ausführen: "
+                                           "sudo ./run.sh --remove-helper"))) {
         return;
     }
     CloseCmos();

@@ -6,6 +6,7 @@
 
 #include "power/cmos_dump.h"
 #include "power/planned_wake_up.h"
+#include "shell/installed_files.h"
 #include "ui/user_prompts.h"
 
 class QCheckBox;
@@ -35,6 +36,8 @@ struct CsGuiContext {
     UserPrompts& prompts;    ///< names and files
     const TWakeLog* wakeLog = nullptr;  ///< the checked wake-ups; none: the page stays empty
     TWakeTest* wakeTest = nullptr;      ///< none: no wake test is offered
+    /// An installation gets its helper from the package; a build from its source folder.
+    ProgramOrigin origin = {};
 };
 
 /// The CMOS profile dialog (F_CSGUI): chooses, edits and creates the BIOS alarm profiles,

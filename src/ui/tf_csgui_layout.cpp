@@ -94,7 +94,7 @@ QWidget* TF_CSGUI::CreateBiosGroup() {
     cmosUnavailable_ = NewValueLabel("L_CmosUnavailable", group);
     cmosUnavailable_->setWordWrap(true);
     cmosUnavailable_->setStyleSheet(QStringLiteral("color: red"));
-    bInstallIoDriver_ = NewButton("B_InstallIoDriver", "I/O-Treiber installieren...", group);
+    bInstallIoDriver_ = NewButton("B_InstallIoDriver", "Hilfsprogramm installieren…", group);
     connect(bInstallIoDriver_, &QPushButton::clicked, this, &TF_CSGUI::B_InstallIoDriverClick);
 
     auto* grid = new QGridLayout(group);
@@ -222,7 +222,7 @@ QWidget* TF_CSGUI::CreateAnalysisGroup() {
 
 QLayout* TF_CSGUI::CreateButtonRow() {
     auto* howTo = NewButton("B_HowTo", "Anleitung", this);
-    bUninstallIoDriver_ = NewButton("B_UnistallWinIo", "IO-Treiber deinstallieren", this);
+    bUninstallIoDriver_ = NewButton("B_UnistallWinIo", "Hilfsprogramm entfernen", this);
     bUninstallIoDriver_->setVisible(false);
     bApply_ = NewButton("B_Apply", "Übernehmen", this);
     bApply_->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +19,6 @@
 
 namespace recolino {
 
-namespace {
-
-std::string TextOf(const QLineEdit& edit) {
-    return edit.text().toStdString();
-}
-
-}  // namespace
-
 TF_TSGUI::TF_TSGUI(TsGuiContext context, QWidget* parent)
     : QDialog(parent), context_(std::move(context)) {
     setObjectName(QStringLiteral("F_TSGUI"));
@@ -37,22 +30,28 @@ void TF_TSGUI::CreateControls() {
     tsEnable_ = NewCheckBox("ChkB_TSEnable", "Task-Planer zulassen", this);
     taskNameLabel_ = NewLabel("L_TaskName", "Task-Name:", this);
     taskName_ = NewLineEdit("E_TaskName", this);
-    loginLabel_ = NewLabel("L_Login", "Benutzername:", this);
-    login_ = NewLineEdit("E_Login", this);
-    passwordLabel_ = NewLabel("L_Password", "Passwort:", this);
-    password_ = NewLineEdit("E_Password", this);
-    password_->setEchoMode(QLineEdit::Password);
-    password_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
     sleepTypeLabel_ = NewLabel("L_SleepType", "Standby-Modus:", this);
     sleepType_ = NewListBox("CB_SleepType", this);
     sleepType_->addItems({QStringLiteral("Ruhezustand"), QStringLiteral("Suspend")});
 
+    // One paragraph a line: form translation replaces the memo line by line.
     auto* info = new QPlainTextEdit(this);
     info->setObjectName(QStringLiteral("M_Info"));
     info->setReadOnly(true);
     info->setPlainText(QStringLiteral(
-        "Achtung: Benutzername und Passwort werden verschlüsselt in der Einstellungsdatei "
-        "gespeichert."));
+        "Für den ersten Auftrag mit Reaktivierung legt Recolino einen systemd-Timer des "
+        "Benutzers an (Task-Name.timer und Task-Name.service in ~/.config/systemd/user). Er "
+        "startet Recolino zur Weckzeit mit -reactivation: 6 Minuten vor dem Beginn, 3 Minuten "
+        "beim Standby-Modus Suspend.\n"
+        "Geweckt wird der Rechner von der Weckzeit der Echtzeituhr (RTC, "
+        "/sys/class/rtc/rtc0/wakealarm), die das Hilfsprogramm recolino-helper auf denselben "
+        "Zeitpunkt stellt. Ohne Hilfsprogramm startet der Timer Recolino nur, wenn der Rechner "
+        "schon wach ist.\n"
+        "Ein Benutzerkonto oder Passwort ist dafür nicht nötig."));
+    // Wide and tall enough to read the explanation without scrolling.
+    const QFontMetrics metrics = info->fontMetrics();
+    info->setMinimumSize(metrics.averageCharWidth() * 64, metrics.lineSpacing() * 13);
+    info->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* ok = NewButton("B_OK", "OK", this);
     auto* abort = NewButton("B_Abort", "Abbrechen", this);
@@ -63,8 +62,6 @@ void TF_TSGUI::CreateControls() {
 
     auto* fields = new QFormLayout;
     fields->addRow(taskNameLabel_, taskName_);
-    fields->addRow(loginLabel_, login_);
-    fields->addRow(passwordLabel_, password_);
     fields->addRow(sleepTypeLabel_, sleepType_);
     QHBoxLayout* buttons = RightAlignedRow({ok, abort});
     auto* layout = new QVBoxLayout(this);
@@ -82,8 +79,6 @@ void TF_TSGUI::showEvent(QShowEvent* event) {
 void TF_TSGUI::FormShow() {
     const RecorderSettings& settings = context_.settings;
     taskName_->setText(QString::fromStdString(settings.ReactivationTaskName));
-    login_->setText(QString::fromStdString(settings.DVR_UserName));
-    password_->setText(QString::fromStdString(settings.DVR_Password));
     // Only hibernate (0) and suspend (1) are offered after a reactivated job.
     sleepType_->setCurrentIndex(settings.SleepType == 1 ? 1 : 0);
     tsEnable_->setChecked(context_.mainSettings.UseTaskScheduler);
@@ -93,14 +88,13 @@ void TF_TSGUI::FormShow() {
 void TF_TSGUI::SetStateOfControls() {
     const bool enabled = tsEnable_->isChecked();
     for (QWidget* control :
-         std::initializer_list<QWidget*>{taskNameLabel_, taskName_, loginLabel_, login_,
-                                         passwordLabel_, password_, sleepTypeLabel_, sleepType_}) {
+         std::initializer_list<QWidget*>{taskNameLabel_, taskName_, sleepTypeLabel_, sleepType_}) {
         control->setEnabled(enabled);
     }
 }
 
 void TF_TSGUI::StoreTaskName() {
-    const std::string newName = TextOf(*taskName_);
+    const std::string newName = taskName_->text().toStdString();
     RecorderSettings& settings = context_.settings;
     if (EqualsIgnoreCase(newName, settings.ReactivationTaskName)) {
         return;
@@ -116,11 +110,8 @@ void TF_TSGUI::StoreTaskName() {
 
 void TF_TSGUI::B_OKClick() {
     StoreTaskName();
-    RecorderSettings& settings = context_.settings;
-    settings.DVR_UserName = TextOf(*login_);
-    settings.DVR_Password = TextOf(*password_);
     context_.mainSettings.UseTaskScheduler = tsEnable_->isChecked();
-    settings.SleepType = sleepType_->currentIndex();
+    context_.settings.SleepType = sleepType_->currentIndex();
     if (context_.saveSettings) {
         context_.saveSettings();
     }

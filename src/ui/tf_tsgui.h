@@ -7,8 +7,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace recolino {
 
@@ -18,7 +16,8 @@ struct RecorderSettings;
 
 /// What the reactivation settings dialog reads and writes.
 struct TsGuiContext {
-    /// ReactivationTaskName, DVR_UserName, DVR_Password, SleepType.
+    /// ReactivationTaskName, SleepType. The account of the Windows task (DVR_UserName and its
+    /// password) means nothing to a systemd timer: it stays stored as read, never shown.
     RecorderSettings& settings;
     MainSettings& mainSettings;  ///< UseTaskScheduler
     /// The recorder: whether the task exists, deleting it, setting up the next wake-up.
@@ -27,8 +26,9 @@ struct TsGuiContext {
     std::function<void()> saveSettings;
 };
 
-/// The reactivation task's settings (F_TSGUI): task name, account, the standby kind used after
-/// reactivated jobs, and whether the job editor offers reactivation at all.
+/// The reactivation task's settings (F_TSGUI): task name, the standby kind used after
+/// reactivated jobs, and whether the job editor offers reactivation at all; it explains how
+/// the machine is woken.
 class TF_TSGUI : public QDialog {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ class TF_TSGUI : public QDialog {
     void FormShow();
 
   public slots:
-    /// Labels, edits and the standby box are usable only while reactivation is allowed.
+    /// The name and the standby box are usable only while reactivation is allowed.
     void SetStateOfControls();
     /// A renamed task replaces the old one at once; then everything is stored and written.
     void B_OKClick();
@@ -53,12 +53,8 @@ class TF_TSGUI : public QDialog {
 
     TsGuiContext context_;
     QLabel* taskNameLabel_ = nullptr;
-    QLabel* loginLabel_ = nullptr;
-    QLabel* passwordLabel_ = nullptr;
     QLabel* sleepTypeLabel_ = nullptr;
     QLineEdit* taskName_ = nullptr;
-    QLineEdit* login_ = nullptr;
-    QLineEdit* password_ = nullptr;
     QComboBox* sleepType_ = nullptr;
     QCheckBox* tsEnable_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/fake/fake_command_runner.h"
 #include "platform/linux/posix_command_runner.h"
 #include "power/power_test_environment.h"
+#include "support/shipped_english.h"
 
 namespace recolino::platform {
 namespace {
@@ -59,7 +60,38 @@ TEST_F(HelperCmosPortsTest, MissingHelperIsReportedOnceAndNothingRuns) {
 
     EXPECT_TRUE(runner.calls.empty());
     ASSERT_EQ(env.Errors().size(), 1u);
+    EXPECT_NE(env.Errors()[0].find("ist nicht unter /opt/test/recolino-helper installiert"),
+              std::string::npos);
     EXPECT_NE(env.Errors()[0].find("sudo ./run.sh --install-helper"), std::string::npos);
+}
+
+TEST_F(HelperCmosPortsTest, MissingHelperNamesWhatWorksWhereTheProgramCameFrom) {
+    struct Case {
+        const char* name;
+        ProgramOrigin origin;
+        bool english;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"package", {true, ""}, false, "apt-get install --reinstall recolino"},
+        {"build", {false, "/src/rec"}, false, "Quellordner /src/rec"},
+        {"build, English",
+         {false, "/src/rec"},
+         true,
+         "recolino-helper is not installed at /opt/test/recolino-helper"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<test::ShippedEnglish> english;
+        if (c.english) {
+            english.emplace();
+        }
+        HelperClient missing{runner, kHelper, [](const std::string&) { return false; }, "pkexec",
+                             c.origin};
+        EXPECT_FALSE(missing.CheckInstalled());
+        ASSERT_FALSE(env.Errors().empty());
+        EXPECT_NE(env.Errors().back().find(c.expected), std::string::npos) << env.Errors().back();
+    }
 }
 
 TEST_F(HelperCmosPortsTest, OpeningNeedsPortsThatAnswer) {

@@ -2,11 +2,13 @@
 // message when dbus-daemon or python3-dbusmock is missing.
 #include "platform/linux/logind_power_api.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QThread>
 
 #include "logind_mock_test.h"
+#include "support/shipped_english.h"
 
 namespace recolino::platform {
 namespace {
@@ -32,11 +34,23 @@ TEST_F(LogindPowerApiTest, RefusalIsLoggedWithItsReason) {
     LogindPowerApi power(*bus_);
 
     EXPECT_FALSE(power.Request(PowerRequest::Hibernate));
+    {
+        test::ShippedEnglish english;
+        EXPECT_FALSE(power.Request(PowerRequest::Hibernate));
+    }
 
-    EXPECT_EQ(Calls(), std::vector<std::string>{"CanHibernate()"});
-    ASSERT_EQ(env.Errors().size(), 1u);
-    EXPECT_NE(env.Errors()[0].find("CanHibernate answered \"na\""), std::string::npos)
-        << env.Errors()[0];
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"CanHibernate()", "CanHibernate()"}));
+    ASSERT_EQ(env.Errors().size(), 2u);
+    EXPECT_THAT(
+        env.Errors()[0],
+        ::testing::EndsWith(
+            ": logind verweigert Hibernate (CanHibernate antwortete \"na\"): dieser Rechner oder "
+            "seine Einrichtung unterstützt es nicht"));
+    EXPECT_THAT(
+        env.Errors()[1],
+        ::testing::EndsWith(
+            ": logind refuses Hibernate (CanHibernate answered \"na\"): this machine or its "
+            "configuration does not support it"));
 }
 
 TEST_F(LogindPowerApiTest, SleepBlockIsHeldUntilReleased) {
@@ -60,9 +74,14 @@ TEST_F(LogindPowerApiTest, MissingLogindIsLoggedNotFatal) {
     mock_->Stop();
     LogindPowerApi power(*bus_);
     EXPECT_FALSE(power.Request(PowerRequest::Reboot));
-    power.HoldSleepBlock(true);
+    {
+        test::ShippedEnglish english;
+        power.HoldSleepBlock(true);
+    }
     ASSERT_EQ(env.Errors().size(), 2u);
-    EXPECT_NE(env.Errors()[0].find("logind CanReboot failed"), std::string::npos);
+    EXPECT_THAT(env.Errors()[0],
+                ::testing::HasSubstr(": logind-Aufruf CanReboot fehlgeschlagen: "));
+    EXPECT_THAT(env.Errors()[1], ::testing::HasSubstr(": logind Inhibit failed: "));
 }
 
 }  // namespace

@@ -48,6 +48,27 @@ TEST(InstalledFilesTest, AProgramInABuildFolderTakesTheShippedFilesOfItsSourceTr
               tree.File("build/share/recolino"));
 }
 
+TEST(InstalledFilesTest, TheOriginTellsAnInstallationFromABuild) {
+    test::TempDir tree;
+    Touch(tree.File("language/English.lng"));
+    std::filesystem::create_directories(tree.File("build/src"));
+    std::filesystem::create_directories(tree.File("usr/share/recolino"));
+    const struct {
+        const char* executable;
+        bool installed;
+        std::string sourceFolder;
+    } cases[] = {
+        {"usr/bin/recolino", true, ""},
+        {"build/src/recolino", false, tree.Path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.executable);
+        const ProgramOrigin origin = ProgramOriginFor(tree.File(c.executable));
+        EXPECT_EQ(origin.installed, c.installed);
+        EXPECT_EQ(origin.sourceFolder, c.sourceFolder);
+    }
+}
+
 TEST(InstalledFilesTest, TheManualFoldersTextNamesEveryFolderLookedIn) {
     const std::string previousFolder = ProgramFolder();
     const std::string previousInstalled = InstalledDataFolder();

@@ -21,6 +21,7 @@
 #include "ui/tf_dvr_setup.h"
 #include "ui/tf_rec_view.h"
 #include "ui/tf_script_editor.h"
+#include "ui/tf_tsgui.h"
 #include "ui/ui_test_recorder.h"
 
 namespace recolino {
@@ -84,6 +85,10 @@ TEST(EnglishFormsTest, EveryDesignedCaptionHasAnEnglishText) {
         [] { return std::make_unique<TF_RecView>([] { return 0.0; }); },
         [&] {
             return std::make_unique<TF_CSGUI>(CsGuiContext{bios, cmos, clock, QtUserPrompts()});
+        },
+        [&] {
+            return std::make_unique<TF_TSGUI>(
+                TsGuiContext{recorder->Settings, r.mainSettings, *recorder, {}});
         },
     };
     for (const auto& create : forms) {

@@ -79,7 +79,7 @@ class TfCsGuiTest : public ::testing::Test {
     /// Shows the dialog as the program does; it holds the CMOS open until hidden.
     TF_CSGUI& Show() {
         dialog = std::make_unique<TF_CSGUI>(
-            CsGuiContext{bios, cmos, env.clock, prompts, &wakeLog, wakeTest});
+            CsGuiContext{bios, cmos, env.clock, prompts, &wakeLog, wakeTest, origin});
         dialog->show();
         return *dialog;
     }
@@ -121,6 +121,7 @@ class TfCsGuiTest : public ::testing::Test {
     ScriptedPrompts prompts;
     TWakeLog wakeLog{env.dir.File("WakeLog.txt")};
     TWakeTest* wakeTest = nullptr;
+    ProgramOrigin origin;
     std::unique_ptr<TF_CSGUI> dialog;
 };
 
@@ -390,7 +391,37 @@ TEST_F(TfCsGuiTest, WithoutCmosAccessItSaysWhyAndOffersTheHelper) {
     }
 }
 
+TEST_F(TfCsGuiTest, AMissingHelperIsExplainedForWhereTheProgramCameFrom) {
+    struct Case {
+        const char* name;
+        ProgramOrigin origin;
+        const char* hint;
+        bool offersInstall;
+    };
+    const Case cases[] = {
+        {"package", {true, ""}, "sudo apt-get install --reinstall recolino", false},
+        {"build", {false, "/src/rec"}, "Quellordner /src/rec", true},
+    };
+    ports.opens = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        origin = c.origin;
+        for (const bool installed : {false, true}) {
+            ports.driverInstalled = installed;
+            Show();
+            EXPECT_EQ(Text("L_CmosUnavailable").contains(QString::fromUtf8(c.hint)), !installed);
+            EXPECT_EQ(Child<QPushButton>("B_InstallIoDriver")->isVisible(),
+                      c.offersInstall && !installed);
+            EXPECT_EQ(Child<QPushButton>("B_UnistallWinIo")->isVisible(),
+                      c.offersInstall && installed);
+        }
+    }
+    EXPECT_EQ(Child<QPushButton>("B_InstallIoDriver")->text(),
+              QStringLiteral("Hilfsprogramm installieren…"));
+}
+
 TEST_F(TfCsGuiTest, InstallingTheHelperOpensTheCmos) {
+    origin = {false, "/src/rec"};
     ports.driverInstalled = false;
     ports.opens = false;
     Show();
@@ -398,7 +429,10 @@ TEST_F(TfCsGuiTest, InstallingTheHelperOpensTheCmos) {
     Click("B_InstallIoDriver");
     EXPECT_EQ(ports.installCalls, 0);
     ASSERT_EQ(Asked().size(), 1u);
-    EXPECT_NE(Asked()[0].find("sudo ./run.sh --install-helper"), std::string::npos);
+    EXPECT_NE(Asked()[0].find("Quellordner /src/rec in einem Terminal ausführen: sudo ./run.sh "
+                              "--install-helper"),
+              std::string::npos)
+        << Asked()[0];
 
     ports.canRequestRights = true;
     ports.opens = true;

@@ -6,11 +6,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "core/fake_job_list_owner.h"
 #include "core/recorder_settings.h"
 #include "shell/main_settings.h"
+#include "support/shipped_english.h"
+#include "ui/form_translation.h"
 #include "ui/qt_test_app.h"
 
 namespace recolino {
@@ -55,16 +58,12 @@ class TfTsGuiTest : public ::testing::Test {
 TEST_F(TfTsGuiTest, ShowsTheSettingsAndEnablesFieldsOnlyWhileAllowed) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Task-Planer Einstellungen"));
     EXPECT_EQ(Child<QLineEdit>("E_TaskName")->text(), QStringLiteral("LINO_Reaktivierung"));
-    EXPECT_EQ(Child<QLineEdit>("E_Login")->text(), QStringLiteral("lino"));
-    EXPECT_EQ(Child<QLineEdit>("E_Password")->text(), QStringLiteral("geheim"));
-    EXPECT_EQ(Child<QLineEdit>("E_Password")->echoMode(), QLineEdit::Password);
     ASSERT_EQ(Child<QComboBox>("CB_SleepType")->count(), 2);
     EXPECT_EQ(Child<QComboBox>("CB_SleepType")->itemText(0), QStringLiteral("Ruhezustand"));
 
     auto* enable = Child<QCheckBox>("ChkB_TSEnable");
     EXPECT_FALSE(enable->isChecked());
-    const char* controlled[] = {"E_TaskName", "E_Login",    "E_Password",  "L_TaskName",
-                                "L_Login",    "L_Password", "L_SleepType", "CB_SleepType"};
+    const char* controlled[] = {"E_TaskName", "L_TaskName", "L_SleepType", "CB_SleepType"};
     for (const char* name : controlled) {
         EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
     }
@@ -72,6 +71,33 @@ TEST_F(TfTsGuiTest, ShowsTheSettingsAndEnablesFieldsOnlyWhileAllowed) {
     for (const char* name : controlled) {
         EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
     }
+}
+
+TEST_F(TfTsGuiTest, ExplainsTheWakeUpAndAsksForNoAccount) {
+    for (const char* name : {"E_Login", "E_Password", "L_Login", "L_Password"}) {
+        EXPECT_EQ(dialog.findChild<QWidget*>(QString::fromUtf8(name)), nullptr) << name;
+    }
+    const QString info = Child<QPlainTextEdit>("M_Info")->toPlainText();
+    for (const char* part : {"systemd-Timer", "~/.config/systemd/user", "-reactivation",
+                             "/sys/class/rtc/rtc0/wakealarm", "recolino-helper"}) {
+        EXPECT_TRUE(info.contains(QString::fromUtf8(part))) << part;
+    }
+    EXPECT_FALSE(info.contains(QStringLiteral("verschlüsselt")));
+}
+
+TEST_F(TfTsGuiTest, TheShippedEnglishCoversEveryText) {
+    const QString germanInfo = Child<QPlainTextEdit>("M_Info")->toPlainText();
+    test::ShippedEnglish english;
+    TranslateForm(dialog);
+
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Task Scheduler settings"));
+    EXPECT_EQ(Child<QCheckBox>("ChkB_TSEnable")->text(),
+              QStringLiteral("Allow the Task Scheduler"));
+    EXPECT_EQ(Child<QComboBox>("CB_SleepType")->itemText(0), QStringLiteral("Hibernate"));
+    const QString info = Child<QPlainTextEdit>("M_Info")->toPlainText();
+    EXPECT_EQ(info.count(QLatin1Char('\n')), germanInfo.count(QLatin1Char('\n')));
+    EXPECT_TRUE(info.contains(QStringLiteral("No user account or password")));
+    EXPECT_FALSE(info.contains(QStringLiteral("Benutzer")));
 }
 
 TEST_F(TfTsGuiTest, SleepTypeAboveOneShowsAsHibernate) {
@@ -119,16 +145,15 @@ TEST_F(TfTsGuiTest, RenamingReplacesAnExistingTaskAtOnce) {
     }
 }
 
-TEST_F(TfTsGuiTest, OkStoresEverythingAndWritesTheSettings) {
+TEST_F(TfTsGuiTest, OkStoresEverythingAndKeepsTheStoredAccount) {
     Child<QCheckBox>("ChkB_TSEnable")->click();
-    Child<QLineEdit>("E_Login")->setText(QStringLiteral("recorder"));
-    Child<QLineEdit>("E_Password")->setText(QStringLiteral("neu;\"geheim\""));
     Child<QComboBox>("CB_SleepType")->setCurrentIndex(1);
 
     Child<QPushButton>("B_OK")->click();
 
-    EXPECT_EQ(settings.DVR_UserName, "recorder");
-    EXPECT_EQ(settings.DVR_Password, "neu;\"geheim\"");
+    // The account read from the settings file is written back as it was.
+    EXPECT_EQ(settings.DVR_UserName, "lino");
+    EXPECT_EQ(settings.DVR_Password, "geheim");
     EXPECT_EQ(settings.SleepType, 1);
     EXPECT_TRUE(mainSettings.UseTaskScheduler);
     EXPECT_EQ(saves, 1);

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "shell/helper_install_hint.h"
 #include "shell/log.h"
 #include "shell/strings.h"
+#include "shell/translator.h"
 
 namespace recolino::platform {
 
@@ -82,11 +84,12 @@ bool RunAsAdministrator(CommandRunner& runner, std::vector<std::string> argument
 }
 
 HelperClient::HelperClient(CommandRunner& runner, std::string helperPath,
-                           InstalledCheck isInstalled, std::string pkexecPath)
+                           InstalledCheck isInstalled, std::string pkexecPath, ProgramOrigin origin)
     : runner_(runner),
       helperPath_(std::move(helperPath)),
       isInstalled_(std::move(isInstalled)),
-      pkexecPath_(std::move(pkexecPath)) {}
+      pkexecPath_(std::move(pkexecPath)),
+      origin_(std::move(origin)) {}
 
 bool HelperClient::IsInstalledWithCapability(const std::string& helperPath) {
     return access(helperPath.c_str(), X_OK) == 0 && HasRawIoCapability(helperPath);
@@ -99,9 +102,10 @@ bool HelperClient::CheckInstalled() {
     }
     if (!missingReported_) {
         missingReported_ = true;
-        LogError("recolino-helper is not installed at " + helperPath_ +
-                 ": the BIOS alarm, the RTC wake alarm and the boot menu cannot be changed. "
-                 "Install it with: sudo ./run.sh --install-helper");
+        LogError(FormatText(TL("LogError.Helper.NotInstalled",
+                               "recolino-helper ist nicht unter %s installiert: BIOS-Weckzeit, "
+                               "RTC-Weckzeit und Bootmenü können nicht geändert werden. %s"),
+                            {helperPath_, HelperInstallHint(origin_)}));
     }
     return false;
 }

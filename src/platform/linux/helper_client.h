@@ -5,12 +5,14 @@
 
 #include "platform/command_runner.h"
 #include "platform/linux/helper_command.h"
+#include "shell/installed_files.h"
 
 namespace recolino::platform {
 
 /// Runs the privileged helper recolino-helper. CMOS and RTC commands run it directly (it holds
 /// the capability and group they need); boot-menu commands go through pkexec, as the GRUB
-/// environment belongs to root. A missing helper is logged once, with what to do about it.
+/// environment belongs to root. A missing helper is logged once, with what to do about it where
+/// the program came from.
 class HelperClient {
   public:
     /// Tells whether the helper at a path is installed with its capability.
@@ -18,7 +20,7 @@ class HelperClient {
 
     explicit HelperClient(CommandRunner& runner, std::string helperPath = kInstalledHelperPath,
                           InstalledCheck isInstalled = IsInstalledWithCapability,
-                          std::string pkexecPath = "pkexec");
+                          std::string pkexecPath = "pkexec", ProgramOrigin origin = {});
 
     /// The helper is installed and carries CAP_SYS_RAWIO.
     bool IsInstalled() const { return isInstalled_(helperPath_); }
@@ -39,6 +41,7 @@ class HelperClient {
     std::string helperPath_;
     InstalledCheck isInstalled_;
     std::string pkexecPath_;
+    ProgramOrigin origin_;
     bool missingReported_ = false;
 };
 

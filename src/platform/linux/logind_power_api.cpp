@@ -6,6 +6,8 @@
 #include <QDBusUnixFileDescriptor>
 
 #include "shell/log.h"
+#include "shell/strings.h"
+#include "shell/translator.h"
 
 namespace recolino::platform {
 
@@ -30,8 +32,11 @@ QString ActionOf(PowerRequest request) {
 }
 
 std::string ReasonOf(const QString& answer) {
-    return answer == QLatin1String("na") ? "this machine or its configuration does not support it"
-                                         : "the system's policy does not allow it for this user";
+    return answer == QLatin1String("na")
+               ? TL("LogError.Logind.NotSupported",
+                    "dieser Rechner oder seine Einrichtung unterstützt es nicht")
+               : TL("LogError.Logind.NotAllowed",
+                    "die Richtlinie des Systems erlaubt es diesem Benutzer nicht");
 }
 
 }  // namespace
@@ -48,8 +53,8 @@ bool LogindPowerApi::Call(const QString& method, const QVariantList& arguments,
     message.setArguments(arguments);
     const QDBusMessage answer = connection_.call(message);
     if (answer.type() != QDBusMessage::ReplyMessage) {
-        LogError("logind " + method.toStdString() +
-                 " failed: " + answer.errorMessage().toStdString());
+        LogError(FormatText(TL("LogError.Logind.CallFailed", "logind-Aufruf %s fehlgeschlagen: %s"),
+                            {method.toStdString(), answer.errorMessage().toStdString()}));
         return false;
     }
     if (reply != nullptr) {
@@ -75,8 +80,9 @@ bool LogindPowerApi::Request(PowerRequest request) {
     // "challenge" would need a password dialog; the call below is not interactive, so logind
     // itself says whether the user may go ahead.
     if (answer != QLatin1String("yes") && answer != QLatin1String("challenge")) {
-        LogError("logind refuses " + action.toStdString() + " (Can" + action.toStdString() +
-                 " answered \"" + answer.toStdString() + "\"): " + ReasonOf(answer));
+        LogError(FormatText(
+            TL("LogError.Logind.Refused", "logind verweigert %s (Can%s antwortete \"%s\"): %s"),
+            {action.toStdString(), action.toStdString(), answer.toStdString(), ReasonOf(answer)}));
         return false;
     }
     return Call(action, {false}, nullptr);
