@@ -82,7 +82,7 @@ void TF_EditJob::B_OKClick() {
     const JobCheckResult check = CheckJob(
         {Start(), Stop(), context_.dvr.Now(), SelectedChannel(*cbChannel_), context_.dvr.JobList(),
          job_, broadcast != nullptr ? std::optional(broadcast->Stop) : std::nullopt,
-         context_.dvr.Settings.StopLater});
+         context_.dvr.Settings.StopLater, chkEpgUpdateOnly_->isChecked()});
     // The questions run an event loop: the recorder may have taken the job away meanwhile.
     if (job_ == nullptr) {
         return;
