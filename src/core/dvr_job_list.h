@@ -15,10 +15,10 @@ class JobListOwner;
 
 /// The one ordered list of recording jobs, kept in the job file. Invariant: outside an update
 /// bracket and with AutoSort on, the jobs are in ascending StartTime order, so index 0 is the
-/// next job due. A new job that collides with another is refused; movable guide-update jobs
-/// are pushed out of its way. After every change the next wake-ups go to the owner, and the
-/// job file is rewritten at once (after the outermost update bracket), so that a job a sender
-/// was told is planned survives a crash.
+/// next job due. A new recording job that collides with another is refused; guide-update jobs
+/// are never refused but give way, moving behind what is in their way. After every change the next
+/// wake-ups go to the owner, and the job file is rewritten at once (after the outermost update
+/// bracket), so that a job a sender was told is planned survives a crash.
 class TDvrJobList : public TObjectShelf {
   public:
     /// Reads the job file (when its first line has more than four fields) and hands the
