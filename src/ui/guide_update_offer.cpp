@@ -20,6 +20,7 @@ namespace {
 
 /// Early enough that the guide is fresh before the day's first recordings.
 constexpr int kDefaultHour = 5;
+constexpr int kQuestionWidth = 360;  ///< pixels; wide enough for the question in two lines
 
 QString ToQ(const std::string& text) {
     return QString::fromStdString(text);
@@ -39,6 +40,7 @@ TF_GuideUpdateOffer::TF_GuideUpdateOffer(QWidget* parent) : QDialog(parent) {
         this);
     question->setObjectName(QStringLiteral("L_Question"));
     question->setWordWrap(true);
+    question->setMinimumWidth(kQuestionWidth);
     dtpUpdateTime_ = NewTimePicker("DTP_UpdateTime", this);
     dtpUpdateTime_->setDisplayFormat(QStringLiteral("HH:mm"));
     dtpUpdateTime_->setTime(QTime(kDefaultHour, 0));
