@@ -5,6 +5,7 @@
 #include "core/deleted_filter_jobs.h"
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
+#include "core/guide_update_job.h"
 #include "core/odbc_init_error.h"
 #include "core/reschedule.h"
 #include "platform/clock.h"
@@ -109,6 +110,17 @@ void TDVR::SetEpg(std::unique_ptr<GuideSteps> guide) {
         MarkJobDone();
         SetState(DVR_ST_Idle);
     }
+}
+
+bool TDVR::UpdateGuideNow() {
+    if (!CanUpdateGuideNow())
+        return false;
+    const int index = AddGuideUpdateNow(*jobs_, Now());
+    if (index == 0 && state_ == DVR_ST_Idle) {
+        SetState(DVR_ST_Busy);
+        StartGuideUpdate();
+    }
+    return index >= 0;
 }
 
 bool TDVR::RescheduleJob(TDvrJob& job, bool force) {
@@ -334,8 +346,11 @@ void TDVR::StartGuideUpdate() {
         return;
     }
     const HeadSnapshot due = SnapshotHead();
-    const auto answer = CountDown(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
-                                  Settings.WaitStartRec);
+    const auto answer =
+        Head().HasFlag('q')
+            ? platform::mrOk
+            : CountDown(TL("DVR.Msg.StartingEpgUpdate", "EPG Update wird gestartet..."),
+                        Settings.WaitStartRec);
     if (!HeadUnchanged(due) || answer == platform::mrNone) {
         SetState(DVR_ST_Idle);
         return;

@@ -95,6 +95,11 @@ class TDVR : public TSingleton<TDVR>, public JobListOwner, private RecorderSetti
     /// the previous one. A guide made for another recorder is refused (std::logic_error).
     void SetEpg(std::unique_ptr<GuideSteps> guide);
     GuideSteps* Epg() const { return guide_.get(); }
+    /// A guide is set and no update runs: one may be started now.
+    bool CanUpdateGuideNow() const { return guide_ && state_ != DVR_ST_UpdatingEpg; }
+    /// Plans a guide update from now on and, when nothing else is due or running, starts it
+    /// at once without a count-down; otherwise it waits its turn. False when none can start.
+    bool UpdateGuideNow();
     void SetAutoRecording(AutoRecordingSteps* autoRecording) { autoRecording_ = autoRecording; }
     /// Turns guide entries matching the filters into jobs (nothing without auto-recording).
     void CheckFilters();

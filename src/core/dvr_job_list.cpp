@@ -56,7 +56,7 @@ TDvrJobList::~TDvrJobList() {
 }
 
 int TDvrJobList::Add(TShelfItem* item) {
-    const auto* job = dynamic_cast<const TDvrJob*>(item);
+    auto* job = dynamic_cast<TDvrJob*>(item);
     if (job != nullptr && !ResolveCollisions(*job)) {
         LogError(FormatText(
             TL("Dvr.Error.JobCollision", "Kollision: Job %s konnte nicht hinzugefügt werden."),
@@ -150,10 +150,8 @@ int TDvrJobList::AddJob(int channel, std::string_view flags, std::string_view na
 // --- Collisions ---------------------------------------------------------------------------
 
 template <typename Visit>
-void TDvrJobList::VisitCollisions(int channel, TDateTime start, TDateTime stop,
-                                  const TDvrJob* exclude, bool ignoreUpdateJobs,
-                                  Visit visit) const {
-    const Span span{WholeSecondsOf(start), WholeSecondsOf(stop)};
+void TDvrJobList::VisitCollisions(Span span, int channel, const TDvrJob* exclude,
+                                  bool ignoreUpdateJobs, Visit visit) const {
     for (int i = FirstPossibleCollision(span.start); i < Count(); ++i) {
         TDvrJob& other = Job(i);
         // Sorted by start: from here on no job can come within a minute of the span.
@@ -167,24 +165,37 @@ void TDvrJobList::VisitCollisions(int channel, TDateTime start, TDateTime stop,
     }
 }
 
-TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
-                                    const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+TDvrJob* TDvrJobList::FirstCollision(Span span, int channel, const TDvrJob* exclude,
+                                     bool ignoreUpdateJobs) const {
     TDvrJob* found = nullptr;
-    VisitCollisions(channel, start, stop, exclude, ignoreUpdateJobs, [&found](TDvrJob& other) {
+    VisitCollisions(span, channel, exclude, ignoreUpdateJobs, [&found](TDvrJob& other) {
         found = &other;
         return false;
     });
     return found;
 }
 
+TDvrJob* TDvrJobList::FindCollision(int channel, TDateTime start, TDateTime stop,
+                                    const TDvrJob* exclude, bool ignoreUpdateJobs) const {
+    return FirstCollision({WholeSecondsOf(start), WholeSecondsOf(stop), false}, channel, exclude,
+                          ignoreUpdateJobs);
+}
+
+TDvrJob* TDvrJobList::FindInTheWayOf(const TDvrJob& job, bool ignoreUpdateJobs) const {
+    return FirstCollision(
+        {WholeSecondsOf(job.StartTime()), WholeSecondsOf(job.StopTime), job.HasFlag('u')},
+        job.Channel, &job, ignoreUpdateJobs);
+}
+
 std::vector<TDvrJob*> TDvrJobList::FindCollisions(int channel, TDateTime start, TDateTime stop,
                                                   const TDvrJob* exclude,
                                                   bool ignoreUpdateJobs) const {
     std::vector<TDvrJob*> found;
-    VisitCollisions(channel, start, stop, exclude, ignoreUpdateJobs, [&found](TDvrJob& other) {
-        found.push_back(&other);
-        return true;
-    });
+    VisitCollisions({WholeSecondsOf(start), WholeSecondsOf(stop), false}, channel, exclude,
+                    ignoreUpdateJobs, [&found](TDvrJob& other) {
+                        found.push_back(&other);
+                        return true;
+                    });
     return found;
 }
 
@@ -232,19 +243,26 @@ bool TDvrJobList::CollidesWith(const TDvrJob& other, int channel, Span span,
         (span.start - kMarginSeconds < taken.start && taken.start < span.stop + kMarginSeconds);
     // Same-channel jobs run as one continuous capture; a guide update blocks every channel.
     const bool isUpdate = other.HasFlag('u');
-    return overlaps && (other.Channel != channel || isUpdate) && !(ignoreUpdateJobs && isUpdate);
+    return overlaps && (other.Channel != channel || isUpdate || span.update) &&
+           !(ignoreUpdateJobs && isUpdate);
 }
 
-bool TDvrJobList::ResolveCollisions(const TDvrJob& job) {
-    // Refuse before anything moves, so a refused job leaves the list as it was. A job that
-    // ends before it starts could never be passed.
-    if (WholeSecondsOf(job.StopTime) < WholeSecondsOf(job.StartTime()) ||
-        FindCollision(job.Channel, job.StartTime(), job.StopTime, &job, true) != nullptr) {
+bool TDvrJobList::ResolveCollisions(TDvrJob& job) {
+    // A job that ends before it starts could never be passed.
+    if (WholeSecondsOf(job.StopTime) < WholeSecondsOf(job.StartTime())) {
+        return false;
+    }
+    if (job.HasFlag('u')) {
+        // A guide update is never refused: it gives way to whatever is in its way.
+        PushPastCollisions(job);
+        return true;
+    }
+    // Refuse before anything moves, so a refused job leaves the list as it was.
+    if (FindInTheWayOf(job, true) != nullptr) {
         return false;
     }
     // What still collides is a guide update: each one moves behind the job once.
-    while (TDvrJob* update =
-               FindCollision(job.Channel, job.StartTime(), job.StopTime, &job, false)) {
+    while (TDvrJob* update = FindInTheWayOf(job, false)) {
         MoveToStartAfter(*update, job.StopTime);
         PushPastCollisions(*update);
     }
@@ -252,8 +270,7 @@ bool TDvrJobList::ResolveCollisions(const TDvrJob& job) {
 }
 
 void TDvrJobList::PushPastCollisions(TDvrJob& update) {
-    while (const TDvrJob* other =
-               FindCollision(update.Channel, update.StartTime(), update.StopTime, &update, false)) {
+    while (const TDvrJob* other = FindInTheWayOf(update, false)) {
         if (WholeSecondsOf(other->StopTime) + kMarginSeconds <=
             WholeSecondsOf(update.StartTime())) {
             return;  // a job ending before it starts: moving behind it gains nothing

@@ -15,10 +15,10 @@ class JobListOwner;
 
 /// The one ordered list of recording jobs, kept in the job file. Invariant: outside an update
 /// bracket and with AutoSort on, the jobs are in ascending StartTime order, so index 0 is the
-/// next job due. A new job that collides with another is refused; movable guide-update jobs
-/// are pushed out of its way. After every change the next wake-ups go to the owner, and the
-/// job file is rewritten at once (after the outermost update bracket), so that a job a sender
-/// was told is planned survives a crash.
+/// next job due. A new recording job that collides with another is refused; guide-update jobs
+/// are never refused but give way, moving behind what is in their way. After every change the next
+/// wake-ups go to the owner, and the job file is rewritten at once (after the outermost update
+/// bracket), so that a job a sender was told is planned survives a crash.
 class TDvrJobList : public TObjectShelf {
   public:
     /// Reads the job file (when its first line has more than four fields) and hands the
@@ -50,9 +50,10 @@ class TDvrJobList : public TObjectShelf {
     /// Every such job, in list order.
     std::vector<TDvrJob*> FindCollisions(int channel, TDateTime start, TDateTime stop,
                                          const TDvrJob* exclude, bool ignoreUpdateJobs) const;
-    /// False when the job collides with a recording job; otherwise moves every colliding
-    /// guide-update job to start a minute after the job (or after whatever it then meets).
-    bool ResolveCollisions(const TDvrJob& job);
+    /// False when a recording job collides with another recording job; otherwise moves every
+    /// colliding guide-update job to start a minute after the job (or after whatever it then
+    /// meets). A guide-update job itself is never refused: it moves behind what is in its way.
+    bool ResolveCollisions(TDvrJob& job);
     /// A job on the channel with the same start and stop (within 10^-5 day) exists.
     bool JobExists(int channel, TDateTime start, TDateTime stop) const;
 
@@ -130,10 +131,12 @@ class TDvrJobList : public TObjectShelf {
     void QuickSort(int left, int right);
     /// Where a job starting then goes in the sorted list: behind every job starting no later.
     int SortedPosition(TDateTime start) const;
-    /// A time span in whole seconds.
+    /// A time span in whole seconds, and whether it is a guide update's (which meets jobs on
+    /// its own channel too).
     struct Span {
         std::int64_t start;
         std::int64_t stop;
+        bool update = false;
     };
     bool CollidesWith(const TDvrJob& other, int channel, Span span, bool ignoreUpdateJobs) const;
     /// Where the search for jobs colliding with a span starting then may begin: every job in
@@ -141,8 +144,12 @@ class TDvrJobList : public TObjectShelf {
     int FirstPossibleCollision(std::int64_t spanStart) const;
     /// Hands each colliding job, in list order, to visit until it answers false.
     template <typename Visit>
-    void VisitCollisions(int channel, TDateTime start, TDateTime stop, const TDvrJob* exclude,
-                         bool ignoreUpdateJobs, Visit visit) const;
+    void VisitCollisions(Span span, int channel, const TDvrJob* exclude, bool ignoreUpdateJobs,
+                         Visit visit) const;
+    TDvrJob* FirstCollision(Span span, int channel, const TDvrJob* exclude,
+                            bool ignoreUpdateJobs) const;
+    /// The first job in the way of a job (itself left out), judged by the job's own kind.
+    TDvrJob* FindInTheWayOf(const TDvrJob& job, bool ignoreUpdateJobs) const;
     /// The longest job in whole seconds (0 at least), worked out again after a change of
     /// times that may have made it longer.
     std::int64_t LongestJobSeconds() const;

@@ -123,8 +123,10 @@ JobCheckResult CheckJob(const JobCheckInput& input) {
     if (!TimesAreUsable(input)) {
         return {};
     }
-    if (std::optional<JobCheckResult> refused = RefusedForCollision(input)) {
-        return *refused;
+    if (!input.guideUpdate) {
+        if (std::optional<JobCheckResult> refused = RefusedForCollision(input)) {
+            return *refused;
+        }
     }
     if (!UnusualTimesConfirmed(input)) {
         return {};

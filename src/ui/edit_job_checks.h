@@ -20,6 +20,8 @@ struct JobCheckInput {
     /// The stop of the guide broadcast chosen in the editor, when there is one.
     std::optional<TDateTime> broadcastStop;
     int stopLater = 0;  ///< minutes added to a broadcast's stop
+    /// A guide update is never refused for a collision: it moves behind what is in its way.
+    bool guideUpdate = false;
 };
 
 struct JobCheckResult {

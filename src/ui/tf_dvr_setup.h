@@ -48,6 +48,9 @@ struct SetupHooks {
     /// databaseFile, replacing the old one. Throws (with a message) when it cannot be made.
     std::function<void(GuideKind kind, const std::string& databaseFile)> createGuide = {};
     std::function<void()> removeGuide = {};
+    /// A guide of another source was made and everything is taken over: offers its daily
+    /// update and starts the first one, over the settings dialog.
+    std::function<void(QWidget& dialog)> guideSourceChosen = {};
     /// Hands an existing guide its program path (nxtvepg) and the database file it reads.
     std::function<void(const std::string& databaseFile)> refreshGuide = {};
     /// Closes the open catalogue; the main window opens it again at the new path.
@@ -150,7 +153,8 @@ class TF_DVRSetup : public QDialog {
     void TakeOverOperatingSystems();
     void TakeOverFlagsAndLog();
     void TakeOverLanguage();
-    void TakeOverGuide();
+    /// True when it made a guide of another source.
+    bool TakeOverGuide();
     void RefreshGuide();
     void SaveSettings();
 

@@ -85,9 +85,12 @@ bool TF_DVRSetup::TakeOver() {
     TakeOverOperatingSystems();
     TakeOverFlagsAndLog();
     TakeOverLanguage();
-    TakeOverGuide();
+    const bool newGuide = TakeOverGuide();
     RefreshGuide();
     SaveSettings();
+    if (newGuide && hooks_.guideSourceChosen) {
+        hooks_.guideSourceChosen(*this);
+    }
     return true;
 }
 
@@ -237,7 +240,7 @@ void TF_DVRSetup::TakeOverLanguage() {
     SwitchLanguage();
 }
 
-void TF_DVRSetup::TakeOverGuide() {
+bool TF_DVRSetup::TakeOverGuide() {
     const GuideKind chosen = ChosenGuide();
     const GuideState current = hooks_.currentGuide ? hooks_.currentGuide() : GuideState{};
     const bool directMode = dvr_.Settings.TvMovieDirectMode;
@@ -248,18 +251,19 @@ void TF_DVRSetup::TakeOverGuide() {
                         : chosen == GuideKind::XmlTv   ? "XmlTv"
                                                        : "";
     if (keep) {
-        return;
+        return false;
     }
     if (chosen == GuideKind::None) {
         if (hooks_.removeGuide) {
             hooks_.removeGuide();
         }
-        return;
+        return false;
     }
     try {
         if (hooks_.createGuide) {
             hooks_.createGuide(chosen, ResolvePath(kGuideDatabase));
         }
+        return chosen != current.kind;  // not a mere change of the direct mode
     } catch (const std::exception& error) {
         if (hooks_.removeGuide) {
             hooks_.removeGuide();
@@ -271,6 +275,7 @@ void TF_DVRSetup::TakeOverGuide() {
                     "Fehler bei EPG Initialisierung, die Einstellung wurde zurückgesetzt"),
                  kMessageSeconds, true);
         LogError(error.what());
+        return false;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "core/dvr.h"
 #include "core/dvr_job.h"
 #include "core/dvr_job_list.h"
+#include "core/guide_update_job.h"
 #include "core/recorder_steps.h"
 #include "platform/message_dialogs.h"
 #include "shell/main_settings.h"
@@ -31,7 +32,6 @@ namespace recolino {
 namespace {
 
 constexpr const char* kDefaultScript = "Default Script";
-constexpr const char* kEpgUpdateName = "EPG Update";
 constexpr TDateTime kNewJobLength = 10 * kOneMinute;
 
 }  // namespace
@@ -82,7 +82,7 @@ void TF_EditJob::B_OKClick() {
     const JobCheckResult check = CheckJob(
         {Start(), Stop(), context_.dvr.Now(), SelectedChannel(*cbChannel_), context_.dvr.JobList(),
          job_, broadcast != nullptr ? std::optional(broadcast->Stop) : std::nullopt,
-         context_.dvr.Settings.StopLater});
+         context_.dvr.Settings.StopLater, chkEpgUpdateOnly_->isChecked()});
     // The questions run an event loop: the recorder may have taken the job away meanwhile.
     if (job_ == nullptr) {
         return;
@@ -230,7 +230,7 @@ void TF_EditJob::WriteJob(TDvrJob& job) const {
                             ? cbCaptureScript_->currentText().toStdString()
                             : std::string();
     job.JobName = chkEpgUpdateOnly_->isChecked()
-                      ? std::string(kEpgUpdateName)
+                      ? std::string(kGuideUpdateJobName)
                       : JobNameFromInput(eJobName_->text().toStdString());
     RecorderSettings& settings = context_.dvr.Settings;
     settings.StartEarlier = Margin(*cbStartEarlier_, settings.StartEarlier);

@@ -27,6 +27,7 @@
 #include "ui/channel_box.h"
 #include "ui/form_translation.h"
 #include "ui/guide_broadcasts.h"
+#include "ui/guide_update_offer.h"
 #include "ui/job_list_view.h"
 #include "ui/job_rows.h"
 #include "ui/tf_channel_definition.h"
@@ -121,6 +122,7 @@ SetupHooks TF_Main::MakeSetupHooks() {
     hooks.editScript = [this](std::string& name) { return ScriptEditor().Execute(name); };
     hooks.saveSettings = [this] { SaveAllSettings(); };
     hooks.closeCatalogue = [this] { CloseRecDb(); };
+    hooks.guideSourceChosen = [this](QWidget& over) { OfferGuideUpdate(*dvr_, &over); };
     return hooks;
 }
 
@@ -141,6 +143,13 @@ void TF_Main::MI_SettingsClick() {
     }
     GetChannels();
     UpdateJobListView();
+    UpdateGuideAction();
+}
+
+void TF_Main::MI_UpdateGuideNowClick() {
+    dvr_->UpdateGuideNow();
+    UpdateJobListView();  // also when it waits behind a recording
+    UpdateGuideAction();
 }
 
 void TF_Main::MI_DefineChannelsClick() {

@@ -169,6 +169,8 @@ class TF_Main : public QMainWindow {
     /// Opens the auto-recording dialog (asking to set up a guide first when there is none).
     void MI_AutorecordingClick();
     void MI_AboutClick();
+    /// "Programmführer jetzt aktualisieren": a guide update from now on.
+    void MI_UpdateGuideNowClick();
     void Timer_ResetIconTimer();
 
   protected:
@@ -221,6 +223,8 @@ class TF_Main : public QMainWindow {
 
     // State and tray (tf_main_state.cpp).
     void ApplyStateLook(const StateLook& look);
+    /// Greys "Programmführer jetzt aktualisieren" while an update runs or no guide is set.
+    void UpdateGuideAction();
     bool TrayActive() const;
     void TrayActivated(int reason);
     void ReloadErrorLog();
@@ -277,6 +281,7 @@ class TF_Main : public QMainWindow {
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
     QMenu* pmTrayIcon_ = nullptr;
+    QAction* miUpdateGuideNow_ = nullptr;
     QAction* pmiEditJob_ = nullptr;
     QAction* pmiDelJob_ = nullptr;
     QAction* pmiDelType_ = nullptr;

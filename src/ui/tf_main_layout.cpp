@@ -243,7 +243,10 @@ void TF_Main::CreateMenus() {
     file->setObjectName(QStringLiteral("MI_File"));
     QAction* exit = NewAction("MI_Exit", "&Beenden");
     connect(exit, &QAction::triggered, this, &QWidget::close);
-    file->addActions({NewAction("MI_NewJob", "&Neue Aufnahme...", &TF_Main::B_NewJobClick), exit});
+    miUpdateGuideNow_ = NewAction("MI_UpdateGuideNow", "Programmführer jetzt aktualisieren",
+                                  &TF_Main::MI_UpdateGuideNowClick);
+    file->addActions({NewAction("MI_NewJob", "&Neue Aufnahme...", &TF_Main::B_NewJobClick),
+                      miUpdateGuideNow_, exit});
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Optionen"));
     options->setObjectName(QStringLiteral("MI_Options"));

@@ -47,6 +47,11 @@ void TF_Main::UpdateStateDisplay(int code) {
     if (code != DVR_ST_Busy) {
         UpdateJobListView();
     }
+    UpdateGuideAction();
+}
+
+void TF_Main::UpdateGuideAction() {
+    miUpdateGuideNow_->setEnabled(dvr_ && dvr_->CanUpdateGuideNow());
 }
 
 void TF_Main::ApplyStateLook(const StateLook& look) {

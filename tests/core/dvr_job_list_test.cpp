@@ -209,6 +209,53 @@ TEST_F(DvrJobListTest, UpdateJobsMoveBehindTheNewJob) {
     }
 }
 
+TEST_F(DvrJobListTest, GuideUpdatesAreNeverRefusedAndGiveWay) {
+    struct Case {
+        const char* what;
+        std::vector<JobSpec> existing;
+        JobSpec added;
+        std::vector<std::string> jobs;  ///< "name span" in list order afterwards
+    };
+    const JobSpec film{1, At(20, 0), At(21, 0), "1", "Film"};
+    const JobSpec update{0, At(20, 30), At(20, 35), "u1", "EPG"};
+    const Case cases[] = {
+        {"update over a recording on another channel",
+         {film},
+         update,
+         {"Film 20:00:00-21:00:00", "EPG 21:01:00-21:06:00"}},
+        {"update over a recording on its own channel",
+         {film},
+         {1, At(20, 30), At(20, 35), "u1", "EPG"},
+         {"Film 20:00:00-21:00:00", "EPG 21:01:00-21:06:00"}},
+        {"update pushed past every recording it then meets",
+         {film, {2, At(21, 3), At(21, 30), "1", "Krimi"}},
+         update,
+         {"Film 20:00:00-21:00:00", "Krimi 21:03:00-21:30:00", "EPG 21:31:00-21:36:00"}},
+        {"recording over an update",
+         {update},
+         film,
+         {"Film 20:00:00-21:00:00", "EPG 21:01:00-21:06:00"}},
+        {"update over an update",
+         {update},
+         {0, At(20, 32), At(20, 40), "u4", "Täglich"},
+         {"EPG 20:30:00-20:35:00", "Täglich 20:36:00-20:44:00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = MakeList();
+        for (const JobSpec& job : c.existing) {
+            ASSERT_GE(Add(*list, job), 0);
+        }
+        EXPECT_GE(Add(*list, c.added), 0);
+        std::vector<std::string> jobs;
+        for (int i = 0; i < list->Count(); ++i) {
+            jobs.push_back(list->Job(i).JobName + " " + Span(list->Job(i)));
+        }
+        EXPECT_EQ(jobs, c.jobs);
+        EXPECT_TRUE(Errors().empty());
+    }
+}
+
 TEST_F(DvrJobListTest, RefusedAddMovesNothingAndLeavesTheFileAlone) {
     WriteJobFile(
         {{0, At(20, 30), At(20, 35), "u1", "EPG"}, {2, At(20, 40), At(21, 30), "1", "Doku"}});

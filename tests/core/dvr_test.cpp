@@ -389,6 +389,36 @@ TEST_F(DvrTest, GuideUpdateJobsWithoutAGuideOrRefusedAreDroppedAndNeverLeaveTheR
     EXPECT_NE(errors[1].find("EPG Update läuft bereits"), std::string::npos);
 }
 
+TEST_F(DvrTest, AnUpdateNowStartsAtOnceWithoutACountDownOrWaitsBehindTheRecording) {
+    Create();
+    EXPECT_FALSE(dvr->CanUpdateGuideNow()) << "no guide";
+    EXPECT_FALSE(dvr->UpdateGuideNow());
+    EXPECT_EQ(JobCount(), 0);
+
+    dvr->SetEpg(std::make_unique<test::FakeGuideSteps>(calls, dvr.get()));
+    ASSERT_TRUE(dvr->UpdateGuideNow());
+    EXPECT_EQ(dvr->State(), DVR_ST_UpdatingEpg);
+    EXPECT_EQ(calls.CountOf("StartUpdate"), 1);
+    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_FALSE(dvr->CanUpdateGuideNow()) << "one runs";
+    EXPECT_FALSE(dvr->UpdateGuideNow());
+    dvr->NotifyEpgEndUpdate();
+    RunUntil(At(19, 0) + kOneSecond);
+    EXPECT_EQ(JobCount(), 0);
+
+    dialogs.Answer(mrOk);
+    AddJob(1, "1", At(19, 0) + kOneSecond, At(19, 30));
+    RunUntil(At(19, 0) + 2 * kOneSecond);
+    ASSERT_EQ(dvr->State(), DVR_ST_Recording);
+    dialogs.ClearRequests();
+    ASSERT_TRUE(dvr->UpdateGuideNow());
+    EXPECT_EQ(calls.CountOf("StartUpdate"), 1) << "the recording goes first";
+    RunUntil(At(19, 31) + kOneSecond);
+    EXPECT_EQ(dvr->State(), DVR_ST_UpdatingEpg);
+    EXPECT_EQ(calls.CountOf("StartUpdate"), 2);
+    EXPECT_TRUE(dialogs.Requests().empty());
+}
+
 TEST_F(DvrTest, QuickJobsStartWithoutACountDown) {
     Create();
     AddJob(0, "q1", At(19, 0), At(19, 30));

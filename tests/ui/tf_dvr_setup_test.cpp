@@ -53,6 +53,9 @@ class DvrSetupTest : public ::testing::Test {
             calls.push_back("removeGuide");
             guide = {};
         };
+        hooks.guideSourceChosen = [this](QWidget& over) {
+            calls.push_back("guideSourceChosen over " + over.objectName().toStdString());
+        };
         hooks.refreshGuide = [this](const std::string& file) {
             calls.push_back("refreshGuide " + ExtractFileName(file));
         };
@@ -118,7 +121,8 @@ TEST_F(DvrSetupTest, TakeOverRunsItsStepsInOrder) {
     Get<QPushButton>("B_Apply").click();
 
     EXPECT_EQ(calls, (Calls{"closeCatalogue", "tray off", "createGuide 2 EPG.mdb",
-                            "refreshGuide EPG.mdb", "save EPG=NxTvEpg RecDB=data/Archiv.mdb"}));
+                            "refreshGuide EPG.mdb", "save EPG=NxTvEpg RecDB=data/Archiv.mdb",
+                            "guideSourceChosen over F_DvrSetup"}));
     EXPECT_EQ(r.calls.CountOf("UpdateAutostartEntry"), autostartBefore + 1)
         << "the autostart entry follows";
 
@@ -269,8 +273,9 @@ TEST_F(DvrSetupTest, XmlTvEntriesAreShownAndTakenOverWithTheGuide) {
     SetText("E_XmlTvGrabber", "tv_grab_eu --output /srv/tv/guide.xml");
     Get<QPushButton>("B_OK").click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(calls, (Calls{"createGuide 3 EPG.mdb", "refreshGuide EPG.mdb",
-                            "save EPG=XmlTv RecDB=data\\RecDB.mdb"}));
+    EXPECT_EQ(calls,
+              (Calls{"createGuide 3 EPG.mdb", "refreshGuide EPG.mdb",
+                     "save EPG=XmlTv RecDB=data\\RecDB.mdb", "guideSourceChosen over F_DvrSetup"}));
     EXPECT_EQ(dvr->Settings.XmlTvFile, "/srv/tv/guide.xml");
     EXPECT_EQ(dvr->Settings.XmlTvGrabber, "tv_grab_eu --output /srv/tv/guide.xml");
 

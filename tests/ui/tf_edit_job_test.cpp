@@ -209,9 +209,21 @@ TEST_F(EditJobTest, CollisionWithARecordingIsRefusedButAGuideUpdateMakesWay) {
                   "\r\n\r\nDen kollidierenden Job \"Tatort\" öffnen?");
     editor->Finish();
 
+    // A guide update entered over the recording is taken; it gives way when it is added.
+    FakeGuide guide;
+    editor->SetBroadcastSource(&guide);
+    r.dialogs.ClearRequests();
+    editor->Prepare(job, false);
+    Box("ChkB_EpgUpdateOnly")->click();
+    EnterTimes(At(20, 30), At(21, 30));
+    EXPECT_TRUE(PressOk());
+    EXPECT_TRUE(r.dialogs.Requests().empty());
+    editor->Finish();
+
     dvr->JobList().Delete(0);
     ListedJob(2, "u1", At(20, 0), At(21, 0), "EPG Update");
-    editor->Prepare(job, false);
+    TDvrJob recording;
+    editor->Prepare(recording, false);
     EnterTimes(At(20, 30), At(21, 30));
     EXPECT_TRUE(PressOk());
 }

@@ -193,6 +193,26 @@ TEST_F(MainWindowTest, TheManualEntryWithoutAManualSaysSo) {
     EXPECT_NE(r.dialogs.Requests()[0].text.find(ProgramFolder() + "/Doc"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, TheGuideUpdateEntryStartsAnUpdateGreyedWithoutGuideOrWhileOneRuns) {
+    Open();
+    QAction* entry = Find<QAction>("MI_UpdateGuideNow");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text().toStdString(), "Programmführer jetzt aktualisieren");
+    EXPECT_FALSE(entry->isEnabled()) << "no guide";
+
+    Dvr().SetEpg(std::make_unique<test::FakeGuideSteps>(r.calls, &Dvr()));
+    window->UpdateStateDisplay(Dvr().State());
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    EXPECT_EQ(r.calls.CountOf("StartUpdate"), 1);
+    EXPECT_EQ(Dvr().State(), DVR_ST_UpdatingEpg);
+    EXPECT_EQ(RowTexts(0)[0], "EPG Update");
+    EXPECT_FALSE(entry->isEnabled()) << "one runs";
+
+    Dvr().NotifyEpgEndUpdate();
+    EXPECT_TRUE(entry->isEnabled());
+}
+
 TEST_F(MainWindowTest, TheTaskSchedulerEntryOpensItsAccountDialog) {
     Open();
     QString shown;
