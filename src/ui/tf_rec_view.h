@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -40,6 +41,8 @@ class TF_RecView : public QDialog {
     /// Picks a video file to add; empty when cancelled. Runs the form's file dialog unless a
     /// test replaces it.
     std::function<std::string()> ChooseFile;
+    /// Runs the video file dialog of ChooseFile: the chosen path, or empty when cancelled.
+    std::function<std::string(QFileDialog&)> RunFileDialog;
 
   public slots:
     void B_OKClick();
@@ -64,7 +67,7 @@ class TF_RecView : public QDialog {
     };
     ListedFiles ScanListedFiles() const;
     void UpdateDisplay();
-    std::string RunFileDialog();
+    std::string ChooseVideoFile();
     static void ShowMoment(QDateEdit& date, QTimeEdit& time, TDateTime moment);
     static TDateTime MomentOf(const QDateEdit& date, const QTimeEdit& time);
     TDateTime OrNow(TDateTime moment) const;
