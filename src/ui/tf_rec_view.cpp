@@ -35,7 +35,6 @@ QString ToQ(const std::string& text) {
 TF_RecView::TF_RecView(std::function<TDateTime()> now, QWidget* parent)
     : QDialog(parent), RunFileDialog(RunModalFileDialog), now_(std::move(now)) {
     CreateControls();
-    ChooseFile = [this] { return ChooseVideoFile(); };
 }
 
 void TF_RecView::SetRecordingFolder(const std::string& folder) {
@@ -122,7 +121,7 @@ std::string TF_RecView::ChooseVideoFile() {
 }
 
 void TF_RecView::B_AddFileClick() {
-    const QString path = ToQ(ChooseFile());
+    const QString path = ToQ(ChooseVideoFile());
     if (!path.isEmpty() && lbFiles_->findItems(path, Qt::MatchExactly).isEmpty()) {
         lbFiles_->addItem(path);
     }

@@ -38,10 +38,8 @@ class TF_RecView : public QDialog {
     /// The set-up Execute shows; tests drive the view after it.
     void Prepare(TRecording& recording);
 
-    /// Picks a video file to add; empty when cancelled. Runs the form's file dialog unless a
-    /// test replaces it.
-    std::function<std::string()> ChooseFile;
-    /// Runs the video file dialog of ChooseFile: the chosen path, or empty when cancelled.
+    /// Runs the dialog that picks a video file to add: the chosen path, or empty when
+    /// cancelled. Modal unless a test replaces it.
     std::function<std::string(QFileDialog&)> RunFileDialog;
 
   public slots:

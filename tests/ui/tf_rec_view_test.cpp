@@ -110,7 +110,7 @@ TEST_F(RecViewTest, OkWritesTheFieldsAndTakesTheNewestFileTimeAndSize) {
     const std::string later = File("Film.avi", 2'500'000, At(22, 30));
     recording.Files().AddFile(later, 1);
     view.Prepare(recording);
-    view.ChooseFile = [] { return std::string("/gibt/es/nicht.avi"); };
+    view.RunFileDialog = [](QFileDialog&) { return std::string("/gibt/es/nicht.avi"); };
     Find<QPushButton>("B_AddFile").click();
     Find<QPushButton>("B_AddFile").click();  // already listed: not again
     Find<QComboBox>("CB_Status").setCurrentIndex(2);
