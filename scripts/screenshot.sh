@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Saves pictures of the main window (with a few jobs) and of the dialogs (the job editor, the CMOS
-# dialog, the settings pages, the channel dialog, the script editor, the auto-recording dialog with
-# hits, the catalogue page and the recording view), so layout faults can be seen, in
-# <build>/screenshots/. Runs the layout tests under Xvfb when it is installed, else on Qt's
-# offscreen platform.
+# dialog, the settings pages, also with the settings of a new program folder, the channel dialog,
+# the script editor, the auto-recording dialog with hits, the catalogue page and the recording
+# view), so layout faults can be seen, in <build>/screenshots/. Runs the layout tests under Xvfb
+# when it is installed, else on Qt's offscreen platform.
 #   scripts/screenshot.sh [build-folder]     (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."

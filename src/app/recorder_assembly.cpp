@@ -1,6 +1,5 @@
 #include "app/recorder_assembly.h"
 
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -12,15 +11,6 @@
 namespace recolino {
 
 namespace {
-
-std::string UserVideosFolder() {
-    const char* home = std::getenv("HOME");
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    const std::string homeFolder = home != nullptr ? home : "";
-    return XdgVideosFolder(homeFolder, config != nullptr && *config != '\0'
-                                           ? std::string(config)
-                                           : homeFolder + "/.config");
-}
 
 constexpr const char* kWakeRecordFile = "data/WakeUp.txt";
 constexpr const char* kWakeLogFile = "data/WakeLog.txt";

@@ -10,8 +10,10 @@
 
 #include "app/startup_session.h"
 #include "app/window_close_watch.h"
+#include "control/recording_folder.h"
 #include "core/dvr.h"
 #include "core/dvr_job_list.h"
+#include "core/new_folder_defaults.h"
 #include "epg/epg.h"
 #include "shell/dvr_log.h"
 #include "shell/installed_files.h"
@@ -48,6 +50,9 @@ RunningProgram::RunningProgram(StartupSession& session, SignalCatcher& caughtSig
       addOnCheck_(addOnChildren_,
                   [this] { WineClickFinderFor(runner_, executablePath_).Check(); }) {
     window_->SetCommands(MakeWindowCommands());
+    if (session.IsNewFolder())
+        SetUpNewFolder({InstalledDataFolder(), UserVideosFolder()}, window_->Dvr().Settings,
+                       session.Settings());
     guideDirectMode_ = window_->Dvr().Settings.TvMovieDirectMode;
     RemoveFilesLeftByACrash(session);
 }

@@ -39,6 +39,7 @@ StartupSession::StartupSession(std::vector<std::string> argv, std::string progra
     : argv_(std::move(argv)), commandLine_(JoinCommandLine(argv_)) {
     const std::error_code folderError = EnterProgramFolder(programFolder);
     settingsPath_ = ResolvePath("lino.ini");
+    newFolder_ = !FileExists(settingsPath_);
     languages_ = ListLanguages(LanguageBase());
     log_ = std::make_shared<TDvrLog>(clock_);
     SetProgramLog(log_);

@@ -33,6 +33,8 @@ class StartupSession {
     bool HasSwitch(std::string_view name) const;
 
     const std::string& SettingsPath() const { return settingsPath_; }
+    /// The program folder had no settings file at the start: nobody has chosen settings yet.
+    bool IsNewFolder() const { return newFolder_; }
     MainSettings& Settings() { return settings_; }
     const LanguageList& Languages() const { return languages_; }
     TDvrLog& Log() { return *log_; }
@@ -48,6 +50,7 @@ class StartupSession {
     std::vector<std::string> argv_;
     std::string commandLine_;
     std::string settingsPath_;
+    bool newFolder_ = false;
     platform::SystemClock clock_;  ///< time stamps of the log
     LanguageList languages_;
     std::shared_ptr<TDvrLog> log_;

@@ -1,5 +1,6 @@
 #include "control/recording_folder.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "shell/paths.h"
@@ -44,6 +45,15 @@ std::string XdgVideosFolder(const std::string& home, const std::string& configHo
             found = value;
     }
     return found.empty() ? home + "/Videos" : found;
+}
+
+std::string UserVideosFolder() {
+    const char* home = std::getenv("HOME");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string homeFolder = home != nullptr ? home : "";
+    return XdgVideosFolder(homeFolder, config != nullptr && *config != '\0'
+                                           ? std::string(config)
+                                           : homeFolder + "/.config");
 }
 
 }  // namespace recolino

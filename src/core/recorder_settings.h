@@ -20,7 +20,7 @@ struct RecorderSettings {
     std::string CaptureCommand;  ///< command template of the Command kind
     std::string CaptureFileMask = "yyyy.mm.dd_hh-mm-ss.avi";
     std::string CaptureKind = std::string(kWindowKind);
-    std::string CaptureSoftware = "C:\\Programme\\VirtualDub\\VirtualDub.exe";
+    std::string CaptureSoftware;  ///< program path and parameters; a new folder sets it
     std::string CmosProfile;
     std::string DefaultCaptureScript = "Default Capture Script.vks";
     std::string DefaultJobFlags;
@@ -39,7 +39,7 @@ struct RecorderSettings {
     int StopLater = 5;         ///< minutes after a guide entry's end
     std::string TunerCommand;  ///< command template of the Command kind
     std::string TunerKind = std::string(kWindowKind);
-    std::string TunerSoftware = "C:\\Programme\\WinTV2k\\WinTV2K.EXE";
+    std::string TunerSoftware;  ///< program path and parameters
     bool TvMovieDirectMode = true;
     std::string TVMovieDB;
     bool UseTunerSoftware = true;

@@ -76,7 +76,8 @@ void TF_DVRSetup::ShowProgramKinds() {
     eTunerCommand_->setText(QString::fromStdString(settings.TunerCommand));
     eCaptureCommand_->setText(QString::fromStdString(settings.CaptureCommand));
     UpdateProgramKinds();
-    // Where no capture program is found (always at the first start) the choice comes first.
+    // Where no capture program is found (a first start without the shipped example) the
+    // choice comes first.
     const bool captureFound = settings.CaptureIsCommand() ||
                               FileExists(SplitProgramSetting(settings.CaptureSoftware).program);
     auto* pages = findChild<QTabWidget*>(QStringLiteral("PC_Setup"));

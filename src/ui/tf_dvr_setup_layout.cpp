@@ -220,7 +220,7 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     auto* panel = new QWidget(page);
     lTuner_ = NewLabel("L_Tuner", "Tuner-Software:", panel);
     eTuner_ = NewValueEdit("E_Tuner", panel);
-    odTuner_ = FileDialogOf("OD_Tuner", "Tuner-Software",
+    odTuner_ = FileDialogOf("OD_Tuner", "Tuner-Programm wählen",
                             {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
     bBrowseTuner_ = NewBrowseButton("B_BrowseTuner", "Durchsuchen....", panel, &odTuner_, eTuner_);
     chkDontUseTunerSoft_ =
@@ -230,7 +230,7 @@ QWidget* TF_DVRSetup::CreateProgramsPanel(QWidget* page) {
     bEditTunerScript_ = NewButton("B_EditTunerScript", "Edit Tuner-Script...", panel);
     eCapSoft_ = NewValueEdit("E_CapSoft", panel);
     odCapSoft_ =
-        FileDialogOf("OD_CapSoft", "virtualdub.exe",
+        FileDialogOf("OD_CapSoft", "Aufnahmeprogramm wählen",
                      {QStringLiteral("Programme (*)"), QStringLiteral("Alle Dateien (*)")});
     chkDontMinimizeCapSoft_ = NewCheckBox("ChkB_DontMinimizeCapSoft", "nicht Minimieren", panel);
     cbCaptureScript_ = NewListBox("CB_CaptureScript", panel);
@@ -286,7 +286,7 @@ QWidget* TF_DVRSetup::CreateGuidePage() {
     tvMovieControls_ = {tvMovieLabel, eTvMovieDataBase_, tvMovieBrowse, chkTvMovieDirectMode_};
     rbNxTvEpg_ = NewRadio("RB_NxTvEpg", "NxTvEPG (http://nxtvepg.sourceforge.net):", page);
     eNxTvExe_ = NewValueEdit("E_NxTvExe", page);
-    odNxTv_ = FileDialogOf("OD_NxTv", "nxtvepg",
+    odNxTv_ = FileDialogOf("OD_NxTv", "nxtvepg-Programm wählen",
                            {QStringLiteral("Programme (*)"), QStringLiteral("Alle (*)")});
     QLabel* nxTvLabel = NewLabel("L_NxTvExe", "Programmpfad:", page);
     QPushButton* nxTvBrowse =

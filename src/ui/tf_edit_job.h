@@ -133,6 +133,8 @@ class TF_EditJob : public QDialog {
 
     // Guide panel (tf_edit_job_guide.cpp).
     void ShowGuidePanel(bool visible);
+    /// As a dialog is placed when it is shown: over its parent window, else on its screen.
+    void CentreOnParentOrScreen();
     void RefreshBroadcasts();
     void FillBroadcasts(const std::string& channelName, TDateTime day);
     void SelectBroadcastAt(TDateTime start);

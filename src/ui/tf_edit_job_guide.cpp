@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -43,6 +44,19 @@ void TF_EditJob::ShowGuidePanel(bool visible) {
     if (visible) {
         resize(std::max(width(), kGuideDialogWidth), height());
     }
+    // A shown dialog changing its width grows or shrinks on its right side only.
+    if (isVisible()) {
+        CentreOnParentOrScreen();
+    }
+}
+
+void TF_EditJob::CentreOnParentOrScreen() {
+    const QWidget* parent = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QRect area = parent != nullptr && parent->isVisible() ? parent->frameGeometry()
+                                                                : screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
 }
 
 void TF_EditJob::RefreshBroadcasts() {

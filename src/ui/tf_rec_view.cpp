@@ -17,6 +17,7 @@
 #include "recdb/recording.h"
 #include "shell/numbers.h"
 #include "shell/translator.h"
+#include "ui/file_dialogs.h"
 #include "ui/qt_date_time.h"
 
 namespace recolino {
@@ -32,9 +33,8 @@ QString ToQ(const std::string& text) {
 }  // namespace
 
 TF_RecView::TF_RecView(std::function<TDateTime()> now, QWidget* parent)
-    : QDialog(parent), now_(std::move(now)) {
+    : QDialog(parent), RunFileDialog(RunModalFileDialog), now_(std::move(now)) {
     CreateControls();
-    ChooseFile = [this] { return RunFileDialog(); };
 }
 
 void TF_RecView::SetRecordingFolder(const std::string& folder) {
@@ -108,16 +108,20 @@ void TF_RecView::LB_FilesClick() {
     bDelAllFileEntries_->setEnabled(lbFiles_->count() > 0);
 }
 
-std::string TF_RecView::RunFileDialog() {
+std::string TF_RecView::ChooseVideoFile() {
     // Made when needed: a file dialog kept by the form holds platform resources all the time.
-    const std::string filter =
-        TL("F_RecView.Txt.VideoFileFilter",
-           "Video Files (*.avi *.mpg *.mpe *.divx *.mpeg);;Alle Dateien (*)");
-    return QFileDialog::getOpenFileName(this, {}, ToQ(fileFolder_), ToQ(filter)).toStdString();
+    QFileDialog dialog(this, {}, ToQ(fileFolder_));
+    dialog.setObjectName(QStringLiteral("OD_AddVideoFile"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Filters separated by ";;", each "Name (*.a *.b)".
+    dialog.setNameFilter(ToQ(TL("F_RecView.Txt.VideoFileFilter",
+                                "Video Files (*.ts *.mkv *.mp4 *.avi *.mpg *.mpe *.divx "
+                                "*.mpeg);;Alle Dateien (*)")));
+    return RunFileDialog(dialog);
 }
 
 void TF_RecView::B_AddFileClick() {
-    const QString path = ToQ(ChooseFile());
+    const QString path = ToQ(ChooseVideoFile());
     if (!path.isEmpty() && lbFiles_->findItems(path, Qt::MatchExactly).isEmpty()) {
         lbFiles_->addItem(path);
     }

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,9 +38,9 @@ class TF_RecView : public QDialog {
     /// The set-up Execute shows; tests drive the view after it.
     void Prepare(TRecording& recording);
 
-    /// Picks a video file to add; empty when cancelled. Runs the form's file dialog unless a
-    /// test replaces it.
-    std::function<std::string()> ChooseFile;
+    /// Runs the dialog that picks a video file to add: the chosen path, or empty when
+    /// cancelled. Modal unless a test replaces it.
+    std::function<std::string(QFileDialog&)> RunFileDialog;
 
   public slots:
     void B_OKClick();
@@ -64,7 +65,7 @@ class TF_RecView : public QDialog {
     };
     ListedFiles ScanListedFiles() const;
     void UpdateDisplay();
-    std::string RunFileDialog();
+    std::string ChooseVideoFile();
     static void ShowMoment(QDateEdit& date, QTimeEdit& time, TDateTime moment);
     static TDateTime MomentOf(const QDateEdit& date, const QTimeEdit& time);
     TDateTime OrNow(TDateTime moment) const;

@@ -43,6 +43,8 @@ QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* par
     auto* box = Named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number is the number meant: the item completion would make "2" into "20".
+    box->setCompleter(nullptr);
     box->addItems(items);
     SkipTranslation(*box);
     return box;

@@ -23,7 +23,7 @@ void SkipTranslation(QWidget& widget);
 QLabel* NewLabel(const char* name, const char* caption, QWidget* parent);
 QPushButton* NewButton(const char* name, const char* caption, QWidget* parent);
 QCheckBox* NewCheckBox(const char* name, const char* caption, QWidget* parent);
-/// An editable box of numbers (not translated).
+/// An editable box of numbers (not translated) that never completes what is typed.
 QComboBox* NewNumberBox(const char* name, const QStringList& items, QWidget* parent);
 QLineEdit* NewLineEdit(const char* name, QWidget* parent);
 /// A row of buttons at the right edge (OK, Cancel ...).

@@ -79,5 +79,26 @@ TEST_F(StartupSessionTest, ProcessEndLogsItsLineOnceAndSilencesTheLog) {
                                                     "Recolino ended."}));
 }
 
+TEST_F(StartupSessionTest, OnlyAFolderWithoutSettingsFileIsNew) {
+    struct Case {
+        const char* what;
+        const char* settingsFile;  ///< none: no file
+        bool isNew;
+    };
+    const Case cases[] = {{"settings of its own", nullptr, false},
+                          {"an empty settings file", "", false},
+                          {"no settings file", nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.settingsFile != nullptr)
+            test::WriteBytes(dir_.File("lino.ini"), c.settingsFile);
+        if (c.isNew)
+            fs::remove(dir_.File("lino.ini"));
+        const StartupSession session({"recolino"}, dir_.Path());
+        EXPECT_EQ(session.IsNewFolder(), c.isNew);
+        EXPECT_EQ(fs::exists(dir_.File("lino.ini")), !c.isNew) << "reading writes nothing";
+    }
+}
+
 }  // namespace
 }  // namespace recolino

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "core/dvr_job_list.h"
+#include "core/new_folder_defaults.h"
 #include "platform/fake/fake_cmos_ports.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_registry.h"
@@ -195,6 +197,37 @@ TEST_F(ScreenshotTest, SettingsPagesLayOutTheirControls) {
     QApplication::processEvents();
     ExpectTidyLayout(setup);
     SaveIfAsked(setup, "setup_page3_xmltv.png");
+    setup.hide();
+}
+
+TEST_F(ScreenshotTest, SettingsOfANewFolderShowThisPlatformsDefaults) {
+    SetUpNewFolder({RECOLINO_SOURCE_DIR, "/home/anna/Videos"}, window->Dvr().Settings,
+                   r.mainSettings);
+    TF_DVRSetup& setup = window->DvrSetup();
+    setup.FormShow();
+    setup.show();
+    auto* pages = setup.findChild<QTabWidget*>(QStringLiteral("PC_Setup"));
+    ASSERT_NE(pages, nullptr);
+    const auto text = [&setup](const char* edit) {
+        return setup.findChild<QLineEdit*>(QString::fromLatin1(edit))->text().toStdString();
+    };
+    EXPECT_NE(text("E_CapSoft").find("recolino-ffmpeg-capture --folder /home/anna/Videos"),
+              std::string::npos);
+    EXPECT_EQ(text("E_CaptureFileMask"), "yyyy.mm.dd_hh-mm-ss'.ts'");
+    EXPECT_EQ(setup.findChild<QComboBox*>(QStringLiteral("CB_CaptureScript"))->currentText(),
+              QStringLiteral("ffmpeg capture.vks"));
+    EXPECT_TRUE(
+        setup.findChild<QAbstractButton*>(QStringLiteral("Chkb_DontUseTunerSoft"))->isChecked());
+    const auto* folders = setup.findChild<QListWidget*>(QStringLiteral("LB_RawRecPaths"));
+    ASSERT_EQ(folders->count(), 1);
+    EXPECT_EQ(folders->item(0)->text(), QStringLiteral("/home/anna/Videos"));
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        ExpectTidyLayout(setup);
+        SaveIfAsked(setup, ("new_folder_setup_page" + std::to_string(page + 1) + ".png").c_str());
+    }
     setup.hide();
 }
 

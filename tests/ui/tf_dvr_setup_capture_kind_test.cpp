@@ -32,6 +32,9 @@ class DvrSetupCaptureKindTest : public ::testing::Test {
 TEST_F(DvrSetupCaptureKindTest, KindsAndCommandsAreShownAndTakenOver) {
     dvr->Settings.CaptureKind = "Command";
     dvr->Settings.CaptureCommand = "ffmpeg -i $StreamAddress -c copy $CaptureFileName";
+    // Programs named before: the window kind's take-over needs them.
+    dvr->Settings.CaptureSoftware = "recolino-ffmpeg-capture";
+    dvr->Settings.TunerSoftware = "tvtime";
     dialog->FormShow();
     EXPECT_EQ(Get<QComboBox>("CB_CaptureKind").currentText(), "Befehlszeile");
     EXPECT_EQ(Get<QComboBox>("CB_TunerKind").currentText(), "Programmfenster und Key-Script");
@@ -54,7 +57,7 @@ TEST_F(DvrSetupCaptureKindTest, KindsAndCommandsAreShownAndTakenOver) {
 }
 
 TEST_F(DvrSetupCaptureKindTest, OpensOnTheRecordingPageWhileNoCaptureProgramIsFound) {
-    dialog->FormShow();  // the default capture program is a Windows path
+    dialog->FormShow();  // no capture program is set by default
     EXPECT_EQ(CurrentPage(), 1);
 
     test::WriteBytes(ResolvePath("capture"), "");

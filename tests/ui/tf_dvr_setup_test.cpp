@@ -30,6 +30,9 @@ class DvrSetupTest : public ::testing::Test {
         test::WriteBytes(ResolvePath("nxtvepg"), "");
         dvr->Settings.TVMovieDB = "tv.mdb";
         dvr->Settings.NxTvExeFile = "nxtvepg";
+        // Programs chosen before: taking over needs them named.
+        dvr->Settings.CaptureSoftware = "recolino-ffmpeg-capture";
+        dvr->Settings.TunerSoftware = "tvtime";
         dialog = std::make_unique<TF_DVRSetup>(*dvr, r.mainSettings, r.env.Log(), Hooks());
         dialog->RunFileDialog = [this](QFileDialog& fileDialog) {
             calls.push_back("dialog " + fileDialog.objectName().toStdString());
@@ -250,6 +253,37 @@ TEST_F(DvrSetupTest, XmlTvFileIsChosenInItsOwnPickerWhenMissing) {
     EXPECT_EQ(Get<QLineEdit>("E_XmlTvFile").text().toStdString(), "/srv/tv/other.xml");
     EXPECT_TRUE(dialog->findChildren<QFileDialog*>(QStringLiteral("OD_XmlTv")).isEmpty())
         << "the picker is made for each use only";
+}
+
+TEST_F(DvrSetupTest, ProgramPickersAreTitledByWhatTheyPick) {
+    struct Case {
+        const char* button;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"B_BrowseCapSoft", "Aufnahmeprogramm wählen", "Choose the capture program"},
+        {"B_BrowseTuner", "Tuner-Programm wählen", "Choose the tuner program"},
+        {"B_BrowseNxTv", "nxtvepg-Programm wählen", "Choose the nxtvepg program"},
+    };
+    std::string title;
+    dialog->RunFileDialog = [&title](QFileDialog& fileDialog) {
+        title = fileDialog.windowTitle().toStdString();
+        return std::string();
+    };
+    Show();
+    Get<QRadioButton>("RB_NxTvEpg").click();  // its program exists: no picker yet
+    for (const bool english : {false, true}) {
+        SetLanguageFile(english ? std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"
+                                : std::string());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.button);
+            title.clear();
+            Get<QPushButton>(c.button).click();
+            EXPECT_EQ(title, english ? c.english : c.german);
+        }
+    }
+    SetLanguageFile("");
 }
 
 TEST_F(DvrSetupTest, XmlTvEntriesAreShownAndTakenOverWithTheGuide) {

@@ -8,11 +8,13 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeEdit>
 #include <memory>
 #include <string>
@@ -95,6 +97,7 @@ class EditJobTest : public ::testing::Test {
     bool taskSetUpSucceeds = false;  ///< what the user does in the account dialog
     int cmosDialogs = 0;
     std::string cmosDialogSelects;  ///< the profile the user selects in the CMOS dialog
+    QWidget parentWindow;           ///< freed after the editor, which it may become the parent of
     std::unique_ptr<TF_EditJob> editor = std::make_unique<TF_EditJob>(
         EditJobContext{*dvr, r.mainSettings,
                        CmosProfileChoiceOf(r.bios,
@@ -296,6 +299,57 @@ TEST_F(EditJobTest, MinutesAboveAnHourCarryOnLeavingTheBoxAndBadTextBecomesZero)
         minutes->setEditText(QString::fromLatin1(bad));
         EXPECT_EQ(Text("CB_DurMinutes"), "0");
         EXPECT_NEAR(Stop(), At(20, 0), 1e-9);
+    }
+}
+
+TEST_F(EditJobTest, NumberBoxesKeepATypedNumberWithoutCompletingIt) {
+    struct Case {
+        const char* box;
+        char typed;
+        const char* item;  ///< the first item beginning with the typed digit
+    };
+    const Case cases[] = {{"CB_DurMinutes", '2', "20"}, {"CB_StartEarlier", '1', "10"}};
+    editor->Prepare(job, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* line = Find<QComboBox>(c.box)->lineEdit();
+        ASSERT_NE(Find<QComboBox>(c.box)->findText(QString::fromLatin1(c.item)), -1);
+        // The completion works only in a line that has the keyboard focus.
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(line, &focus);
+        line->selectAll();  // typing replaces the whole text
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c.typed - '0'), Qt::NoModifier,
+                        QString(QChar::fromLatin1(c.typed)));
+        QCoreApplication::sendEvent(line, &press);
+        EXPECT_EQ(Text(c.box), std::string(1, c.typed));
+    }
+    EXPECT_NEAR(Stop(), At(19, 2), 1e-9) << "two minutes, not twenty";
+}
+
+TEST_F(EditJobTest, HidingAndShowingTheGuidePanelKeepsTheDialogCentred) {
+    FakeGuide guide;
+    editor->SetBroadcastSource(&guide);
+    parentWindow.setGeometry(50, 40, 1200, 900);
+    parentWindow.show();
+    for (const bool withParent : {false, true}) {
+        SCOPED_TRACE(withParent ? "over its parent" : "on its screen");
+        if (withParent)
+            editor->setParent(&parentWindow, editor->windowFlags());
+        const QPoint centre = withParent ? parentWindow.frameGeometry().center()
+                                         : editor->screen()->availableGeometry().center();
+        editor->Prepare(job, false);
+        editor->show();
+        const int wide = editor->width();
+
+        Box("ChkB_EpgUpdateOnly")->click();
+        ASSERT_LT(editor->width(), wide) << "the dialog shrinks to the job settings";
+        EXPECT_LE((editor->frameGeometry().center() - centre).manhattanLength(), 2);
+
+        Box("ChkB_EpgUpdateOnly")->click();
+        EXPECT_EQ(editor->width(), wide);
+        EXPECT_LE((editor->frameGeometry().center() - centre).manhattanLength(), 2);
+        editor->hide();
+        editor->Finish();
     }
 }
 

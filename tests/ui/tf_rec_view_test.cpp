@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "recdb/file_facts.h"
 #include "recdb/recording.h"
+#include "shell/translator.h"
 #include "support/settings_test_environment.h"
 #include "ui/qt_date_time.h"
 #include "ui/qt_test_app.h"
@@ -21,6 +24,15 @@ namespace recolino {
 namespace {
 
 using test::At;
+
+/// The file patterns of a dialog filter "Name (*.a *.b)".
+QStringList VideoPatternsOf(const QString& filter) {
+    const qsizetype open = filter.indexOf(u'(');
+    const qsizetype close = filter.lastIndexOf(u')');
+    if (open < 0 || close < open)
+        return {};
+    return filter.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts);
+}
 
 class RecViewTest : public ::testing::Test {
   protected:
@@ -98,7 +110,7 @@ TEST_F(RecViewTest, OkWritesTheFieldsAndTakesTheNewestFileTimeAndSize) {
     const std::string later = File("Film.avi", 2'500'000, At(22, 30));
     recording.Files().AddFile(later, 1);
     view.Prepare(recording);
-    view.ChooseFile = [] { return std::string("/gibt/es/nicht.avi"); };
+    view.RunFileDialog = [](QFileDialog&) { return std::string("/gibt/es/nicht.avi"); };
     Find<QPushButton>("B_AddFile").click();
     Find<QPushButton>("B_AddFile").click();  // already listed: not again
     Find<QComboBox>("CB_Status").setCurrentIndex(2);
@@ -113,6 +125,30 @@ TEST_F(RecViewTest, OkWritesTheFieldsAndTakesTheNewestFileTimeAndSize) {
     EXPECT_EQ(recording.Files().FileSizeAt(1), 0);
     EXPECT_NEAR(recording.LastChange(), At(22, 30), kOneSecond / 2);
     EXPECT_EQ(recording.SizekB(), 2500);
+}
+
+TEST_F(RecViewTest, TheVideoFilterOffersTheCaptureKindsOfThisPlatformInEveryLanguage) {
+    const std::string languages[] = {"",
+                                     std::string(RECOLINO_SOURCE_DIR) + "/language/English.lng"};
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language.empty() ? "German" : "English");
+        SetLanguageFile(language);
+        QStringList filters;
+        view.RunFileDialog = [&filters](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            return std::string();
+        };
+        view.Prepare(recording);
+        Find<QPushButton>("B_AddFile").click();
+
+        ASSERT_FALSE(filters.isEmpty());
+        const QStringList patterns = VideoPatternsOf(filters.front());
+        for (const char* name : {"Film.ts", "Film.mkv", "Film.mp4", "Film.avi", "Film.mpg"}) {
+            EXPECT_TRUE(QDir::match(patterns, QString::fromLatin1(name))) << name;
+        }
+        EXPECT_FALSE(QDir::match(patterns, QStringLiteral("Film.txt")));
+    }
+    SetLanguageFile("");
 }
 
 }  // namespace
