@@ -1,6 +1,6 @@
-// One simulated year of recorder ticks over a list of 200 jobs (weekly and daily series plus
-// once-jobs), on the fake clock and fake steps. Reports ticks per second of real time. Then the
-// first tick after weeks off: 1,000 missed jobs reported to the program and error logs and
+// One simulated year of recorder ticks over a list of 200 and of 1,000 jobs (weekly and daily
+// series plus once-jobs), on the fake clock and fake steps. Reports ticks per second of real time.
+// Then the first tick after weeks off: 1,000 missed jobs reported to the program and error logs and
 // cleared. The job and log files go to /dev/shm (memory) unless TMPDIR names another folder;
 // the output's label says where they were.
 #include <benchmark/benchmark.h>
@@ -28,21 +28,30 @@ namespace {
 constexpr int kSeriesWeekly = 60;
 constexpr int kSeriesDaily = 20;
 constexpr int kOnceJobs = 120;
+constexpr int kJobsPerPlan = kSeriesWeekly + kSeriesDaily + kOnceJobs;
 
-/// Jobs at distinct times of day, so none are refused as collisions.
-void PlanJobs(TDvrJobList& jobs, TDateTime yearStart) {
-    int slot = 0;
-    auto add = [&](const char* flags, TDateTime day) {
-        const TDateTime start = day + (6 * 60 + (slot % 200) * 5) * kOneMinute;
-        jobs.AddJob(1 + slot % 7, flags, "Bench", start + 4 * kOneMinute, start);
-        ++slot;
+/// A job's start: the day plus its slot, five minutes a slot from 06:00 on (past midnight into
+/// the next morning).
+TDateTime SlotStart(TDateTime day, int slot) {
+    return day + (6 * 60 + slot * 5) * kOneMinute;
+}
+
+/// 200 jobs for each plan: weekly and daily series and once-jobs, at times that keep every
+/// job clear of every other, so none is refused as a collision. Weekly jobs share a slot only
+/// on different weekdays, once-jobs only on different days; the daily series need a slot each.
+void PlanJobs(TDvrJobList& jobs, TDateTime yearStart, int plans) {
+    auto add = [&](const char* flags, TDateTime day, int slot) {
+        const TDateTime start = SlotStart(day, slot);
+        jobs.AddJob(1 + (jobs.Count() % 7), flags, "Bench", start + 4 * kOneMinute, start);
     };
-    for (int i = 0; i < kSeriesWeekly; ++i)
-        add("2", yearStart + i % 7);
-    for (int i = 0; i < kSeriesDaily; ++i)
-        add("4", yearStart);
-    for (int i = 0; i < kOnceJobs; ++i)
-        add("1", yearStart + 3 * i);
+    for (int i = 0; i < kSeriesWeekly * plans; ++i)
+        add("2", yearStart + i % 7, i % kSeriesWeekly);
+    const int dailySlots = kSeriesWeekly;
+    for (int i = 0; i < kSeriesDaily * plans; ++i)
+        add("4", yearStart, dailySlots + i);
+    const int onceSlots = dailySlots + kSeriesDaily * plans;
+    for (int i = 0; i < kOnceJobs * plans; ++i)
+        add("1", yearStart + 3 * (i % kOnceJobs) + i / kOnceJobs, onceSlots + i % kOnceJobs);
 }
 
 /// The program folder for a benchmark's files: in memory unless TMPDIR says otherwise.
@@ -86,14 +95,21 @@ struct BenchRecorder {
     std::unique_ptr<TDVR> dvr;
 };
 
+/// The list's length is the argument: 200 jobs for each plan.
 void BM_RecorderYear(benchmark::State& state) {
     const auto dir = ProgramFolderForBench(state);
+    const int jobCount = static_cast<int>(state.range(0));
+    const int plans = jobCount / kJobsPerPlan;
     long long ticks = 0;
     for (auto _ : state) {
         const TDateTime yearStart = EncodeDate(2027, 1, 1);
         BenchRecorder recorder(*dir, yearStart);
         std::vector<std::string>& calls = recorder.calls.calls;
-        PlanJobs(recorder.dvr->JobList(), yearStart);
+        PlanJobs(recorder.dvr->JobList(), yearStart, plans);
+        if (recorder.dvr->JobList().Count() != jobCount) {
+            state.SkipWithError("a planned job collided");
+            break;
+        }
         // The fake steps note their calls; cleared often, the list stays in the cache.
         constexpr std::size_t kCallsKept = 1024;
         calls.reserve(2 * kCallsKept);
@@ -109,7 +125,12 @@ void BM_RecorderYear(benchmark::State& state) {
     state.counters["ticks_per_second"] =
         benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RecorderYear)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RecorderYear)
+    ->Arg(kJobsPerPlan)
+    ->Arg(5 * kJobsPerPlan)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 /// The PC was off for a month: the first tick reports 1,000 missed once-jobs (40 minutes
 /// apart) in both logs, deletes them and writes the job file and Errors.log.

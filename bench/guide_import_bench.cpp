@@ -4,7 +4,9 @@
 //   - the database layer, one INSERT text per broadcast as the guide sources write them,
 //   - the teletext collector's dumps through TNxTvEpg's update, the collector played by
 //     tests/epg/fake_nxtvepg.sh serving the generated dumps (the dumps, reading them and the
-//     inserts; the expiry after the run is left out).
+//     inserts; the expiry after the run is left out),
+//   - the same update again over the full table with the dumps empty: what an update costs
+//     that imports nothing (the collector's runs and the look at the stored rows).
 // Run by hand:
 //   python3 ../shared/bench/gen_guide.py --forms tsv,nx --out /tmp/guide/guide
 //   build-rel/bench/guide_import_bench /tmp/guide/guide
@@ -99,6 +101,7 @@ std::vector<Row> ReadGuide(const std::string& tsv) {
 struct Span {
     double wall = 0;
     double cpu = 0;
+    double programsCpu = 0;  ///< of cpu, what the outside programs used
 };
 
 double ThreadCpuSeconds() {
@@ -182,9 +185,9 @@ class TimedNxTvEpg : public TNxTvEpg {
     Stopwatch watch_;
 };
 
-/// Runs the collector's dumps (prefix.ai.txt, prefix.pi.txt) through one update of the guide
-/// in the program folder; the time and the rows stored.
-Span ImportDumps(const std::string& prefix, long long& stored) {
+/// The stand-in collector in the program folder, serving the dumps prefix.ai.txt and
+/// prefix.pi.txt; its path.
+std::filesystem::path CollectorServing(const std::string& prefix) {
     namespace fs = std::filesystem;
     const fs::path collector = fs::path(ProgramFolder()) / "nx";
     fs::create_directories(collector);
@@ -192,21 +195,36 @@ Span ImportDumps(const std::string& prefix, long long& stored) {
     std::ofstream(collector / "nxtv0001.epg") << "provider";
     fs::create_symlink(fs::absolute(prefix + ".ai.txt"), collector / "ai-0001.txt");
     fs::create_symlink(fs::absolute(prefix + ".pi.txt"), collector / "pi-0001.txt");
+    return collector / "nxtvepg";
+}
 
+/// From now on the collector's dumps are empty: an update imports nothing.
+void ServeEmptyDumps(const std::filesystem::path& collector) {
+    for (const char* dump : {"ai-0001.txt", "pi-0001.txt"}) {
+        const std::filesystem::path file = collector.parent_path() / dump;
+        std::filesystem::remove(file);
+        std::ofstream(file).flush();
+    }
+}
+
+/// One update of the guide in the program folder through the collector; its time and the rows
+/// stored afterwards.
+Span RunUpdate(const std::filesystem::path& collector, long long& stored) {
     BenchClock clock;
     platform::FakeUiDispatcher dispatcher;
     platform::PosixProcessApi processes;
     platform::FakeDesktop desktop;
     platform::FakeKeyboard keyboard;
     platform::FakeChildRunner children;
-    TimedNxTvEpg guide(nullptr, (collector / "nxtvepg").string(), "data/EPG.mdb",
-                       {clock, dispatcher}, {processes, desktop, keyboard, clock, children});
+    TimedNxTvEpg guide(nullptr, collector.string(), "data/EPG.mdb", {clock, dispatcher},
+                       {processes, desktop, keyboard, clock, children});
     const double childrenBefore = ChildrenCpuSeconds();
     guide.StartUpdate();
     while (dispatcher.posts == 0 || guide.IsUpdating())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     Span span = guide.span;
-    span.cpu += ChildrenCpuSeconds() - childrenBefore;
+    span.programsCpu = ChildrenCpuSeconds() - childrenBefore;
+    span.cpu += span.programsCpu;
 
     DbConnection db(guide.DbFile(), DbAccess::ReadOnly);
     DbQuery count = db.Query("SELECT Count(*) AS N FROM TvProgram");
@@ -215,8 +233,11 @@ Span ImportDumps(const std::string& prefix, long long& stored) {
 }
 
 void Print(const char* what, const Span& span, const Span& raw) {
-    std::printf("%-40s %7.0f ms wall %7.0f ms CPU   ratio to raw: %5.2f wall %5.2f CPU\n", what,
+    std::printf("%-40s %7.0f ms wall %7.0f ms CPU   ratio to raw: %5.2f wall %5.2f CPU", what,
                 span.wall * 1000, span.cpu * 1000, span.wall / raw.wall, span.cpu / raw.cpu);
+    if (span.programsCpu > 0)
+        std::printf("   (collector: %.0f ms CPU)", span.programsCpu * 1000);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -231,14 +252,20 @@ int main(int argc, char** argv) {
     test::SettingsTestEnvironment env;  // a temporary program folder and an in-memory log
     const Span raw = ImportRaw(rows, env.Dir().File("raw.db"));
     const Span layer = ImportThroughLayer(rows, env.Dir().File("layer.mdb"));
+    const std::filesystem::path collector = CollectorServing(prefix);
     long long stored = 0;
-    const Span dumps = ImportDumps(prefix, stored);
+    const Span dumps = RunUpdate(collector, stored);
+    ServeEmptyDumps(collector);
+    long long storedAfterNothing = 0;
+    const Span nothing = RunUpdate(collector, storedAfterNothing);
 
-    std::printf("broadcasts: %zu, stored from the dumps: %lld\n", rows.size(), stored);
+    std::printf("broadcasts: %zu, stored from the dumps: %lld, after an empty update: %lld\n",
+                rows.size(), stored, storedAfterNothing);
     Print("raw prepared insert loop", raw, raw);
     Print("database layer, INSERT text per row", layer, raw);
     Print("collector dumps through the update", dumps, raw);
+    Print("the update again, importing nothing", nothing, raw);
     for (const std::string& error : env.Errors())
         std::printf("logged error: %s\n", error.c_str());
-    return stored == static_cast<long long>(rows.size()) ? 0 : 1;
+    return stored == static_cast<long long>(rows.size()) && storedAfterNothing == stored ? 0 : 1;
 }

@@ -9,7 +9,6 @@ namespace recolino {
 namespace {
 
 constexpr int kDeadlineCheckMilliseconds = 250;
-constexpr int kReachabilityCheckMilliseconds = 2000;
 
 }  // namespace
 
@@ -19,15 +18,11 @@ InstanceReceiver::InstanceReceiver(platform::InstanceChannel& channel, QObject* 
     if (descriptor < 0)
         return;
     notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] { channel_.ProcessPending(); });
+    connect(notifier_, &QSocketNotifier::activated, this, &InstanceReceiver::ProcessPending);
     // A sender that stops sending wakes nobody: its deadline is looked at on this beat.
     deadlines_ = new QTimer(this);
-    connect(deadlines_, &QTimer::timeout, this, [this] { channel_.ProcessPending(); });
-    deadlines_->start(kDeadlineCheckMilliseconds);
-    // A timer runs when the loop is idle: the socket removed from outside is made again then.
-    reachability_ = new QTimer(this);
-    connect(reachability_, &QTimer::timeout, this, [this] { channel_.KeepReachable(); });
-    reachability_->start(kReachabilityCheckMilliseconds);
+    deadlines_->setInterval(kDeadlineCheckMilliseconds);
+    connect(deadlines_, &QTimer::timeout, this, &InstanceReceiver::ProcessPending);
 }
 
 void InstanceReceiver::Accept(platform::InstanceChannel::Handler handler) {
@@ -39,9 +34,17 @@ void InstanceReceiver::Stop() {
         notifier_->setEnabled(false);
     if (deadlines_ != nullptr)
         deadlines_->stop();
-    if (reachability_ != nullptr)
-        reachability_->stop();
     channel_.SetHandler({});
+}
+
+void InstanceReceiver::ProcessPending() {
+    channel_.ProcessPending();
+    // The beat runs only while a sender is mid-message: an idle program sleeps until a peer
+    // connects.
+    if (!channel_.MessagesArriving())
+        deadlines_->stop();
+    else if (!deadlines_->isActive() && notifier_->isEnabled())
+        deadlines_->start();
 }
 
 }  // namespace recolino

@@ -11,7 +11,7 @@ namespace recolino {
 
 /// Takes the messages of later starts in on the UI thread: from its creation they are read and
 /// wait; Accept lets them through to the handler, and each sender is answered once its message
-/// was carried out. At idle moments it has the channel mend what was removed from outside.
+/// was carried out. While idle it wakes the program only when a peer connects.
 class InstanceReceiver : public QObject {
     Q_OBJECT
 
@@ -26,10 +26,11 @@ class InstanceReceiver : public QObject {
     void Stop();
 
   private:
+    void ProcessPending();
+
     platform::InstanceChannel& channel_;
     QSocketNotifier* notifier_ = nullptr;
     QTimer* deadlines_ = nullptr;
-    QTimer* reachability_ = nullptr;
 };
 
 }  // namespace recolino

@@ -73,7 +73,6 @@ void TDvrJob::SetFlags(std::string flags) {
 
 void TDvrJob::SetStartTime(TDateTime moment) {
     startTime_ = moment;
-    startTextSize_ = 0;
     TDvrJobList* list = OwnerList();
     if (list == nullptr) {
         return;
@@ -148,9 +147,9 @@ std::size_t TDvrJob::TextRoom() const {
 
 char* TDvrJob::WriteText(char* out) const {
     const char decimalSeparator = CurrentFormat().DecimalSeparator;
-    out = WriteStartTime(out, decimalSeparator);
+    out = startText_.Write(out, startTime_, decimalSeparator);
     *out++ = ';';
-    out = WriteFloat(out, StopTime, decimalSeparator);
+    out = stopText_.Write(out, StopTime, decimalSeparator);
     *out++ = ';';
     out = WriteInt(out, Channel);
     char* const texts = out;
@@ -165,31 +164,6 @@ char* TDvrJob::WriteText(char* out) const {
         std::replace_if(texts, out, isLineBreak, ' ');
     }
     return out;
-}
-
-char* TDvrJob::WriteStartTime(char* out, char decimalSeparator) const {
-    static_assert(sizeof(startText_) <= kMaxFloatChars, "the line's room for a number holds it");
-    if (startTextSize_ == 0) {
-        // Written with a point, which no number text holds otherwise, to find its place.
-        char* const end = WriteFloat(out, startTime_, '.');
-        const auto size = static_cast<std::size_t>(end - out);
-        const auto point = static_cast<std::size_t>(std::find(out, end, '.') - out);
-        if (point < size) {
-            out[point] = decimalSeparator;
-        }
-        if (size <= startText_.size()) {
-            std::copy(out, end, startText_.begin());
-            startTextSize_ = static_cast<std::uint8_t>(size);
-            startTextPoint_ = static_cast<std::uint8_t>(point);
-        }
-        return end;
-    }
-    // All of it at once (the line has room for any number); the separator may have changed.
-    std::copy(startText_.begin(), startText_.end(), out);
-    if (startTextPoint_ < startTextSize_) {
-        out[startTextPoint_] = decimalSeparator;
-    }
-    return out + startTextSize_;
 }
 
 bool TDvrJob::FromText(std::string_view line) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <array>
 #include <bitset>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "core/kept_number_text.h"
 #include "shell/date_time.h"
 #include "shell/object_shelf.h"
 
@@ -125,19 +124,12 @@ class TDvrJob : public TShelfItem {
   private:
     JobListOwner* Owner() const;
 
-    /// The start as the job file had it last: most saves move a single job, so the other
-    /// starts are copied from startText_ (saves run on the UI thread). Its size is 0 until
-    /// then and after every change of the start; the decimal separator's place equals the
-    /// size when there is none.
-    mutable std::uint8_t startTextSize_ = 0;
-    mutable std::uint8_t startTextPoint_ = 0;
     std::string flags_;
     std::bitset<kAsciiCount> flagBits_;  ///< the ASCII characters in flags_
     TDateTime startTime_ = 0;
-    mutable std::array<char, 16> startText_{};
-
-    /// The start for the job-file line, from startText_ when it holds it.
-    char* WriteStartTime(char* out, char decimalSeparator) const;
+    /// The start and stop as the job file had them last (saves run on the UI thread).
+    KeptNumberText startText_;
+    KeptNumberText stopText_;
 };
 
 }  // namespace recolino

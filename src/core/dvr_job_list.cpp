@@ -298,10 +298,32 @@ void TDvrJobList::TimeChanged(TDvrJob& job) {
     }
     if (UpdateCount() > 0) {
         sortPending_ = true;
-    } else {
+    } else if (sortPending_) {
         SortJobs();
+    } else {
+        MoveToSortedPlace(job);
     }
     StoreChange();
+}
+
+void TDvrJobList::MoveToSortedPlace(const TDvrJob& job) {
+    // The others are in order: the job goes behind every other job starting no later, as a new
+    // job does. Its stop moves with the start, unnoticed.
+    longestJobKnown_ = false;
+    const int from = IndexOf(&job);
+    const TDateTime start = job.StartTime();
+    int low = 0;
+    int high = Count() - 1;  // places among the others
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (start < Job(middle < from ? middle : middle + 1).StartTime()) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    Move(from, low);
+    UpdateWakeUps();
 }
 
 void TDvrJobList::StoreChange(Change change) {

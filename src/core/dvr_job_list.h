@@ -57,7 +57,7 @@ class TDvrJobList : public TObjectShelf {
     /// A job on the channel with the same start and stop (within 10^-5 day) exists.
     bool JobExists(int channel, TDateTime start, TDateTime stop) const;
 
-    /// A job's start was changed: re-sort now, or after the update bracket.
+    /// A job's start was changed: move it to its place now, or sort after the update bracket.
     void TimeChanged(TDvrJob& job);
     void SortJobs();
     /// Switching it on sorts at once.
@@ -129,6 +129,8 @@ class TDvrJobList : public TObjectShelf {
     void LoadJobLine(std::string_view line);
     void KeepIgnoredFile(const std::string& firstLine) const;
     void QuickSort(int left, int right);
+    /// Puts a job whose start changed in its place in the otherwise sorted list.
+    void MoveToSortedPlace(const TDvrJob& job);
     /// Where a job starting then goes in the sorted list: behind every job starting no later.
     int SortedPosition(TDateTime start) const;
     /// A time span in whole seconds, and whether it is a guide update's (which meets jobs on

@@ -119,9 +119,8 @@ void TEPG::CompactDatabase() {
 }
 
 TDateTime TEPG::GetLastEntryTime() {
-    if (Count() == 0)
-        return Now();
-    return std::max(FirstOrLastStart("LAST"), Now());
+    const std::optional<TDateTime> last = StoredStart(StoredRow::Last);
+    return last ? std::max(*last, Now()) : Now();
 }
 
 void TEPG::GetTCLByChannel(TTelecastList& list, const std::string& channel, TDateTime day) {
@@ -148,10 +147,11 @@ void TEPG::FillTelecastList(TTelecastList& list, const std::vector<std::string>&
 
 void TEPG::ExpireOldEntries() {
     const int days = ExpireDays();
-    if (days <= 0 || Count() == 0)
+    if (days <= 0)
         return;
     const TDateTime limit = Now() - days;
-    if (FirstOrLastStart("FIRST") >= limit)
+    const std::optional<TDateTime> first = StoredStart(StoredRow::First);
+    if (!first || *first >= limit)
         return;
     ExecuteSql("DELETE FROM TvProgram WHERE StartDate+StartTime < " + SqlDateTime(limit));
     CompactDatabase();
@@ -239,24 +239,16 @@ void TEPG::RollBackLocked() {
         db_->RollBackBatch();
 }
 
-TDateTime TEPG::FirstOrLastStart(const std::string& aggregate) {
-    TDateTime start = 0;
-    const std::string prefix = aggregate == "FIRST" ? "First" : "Last";
-    ForEachRow("SELECT " + aggregate + "(StartDate) AS " + prefix + "StartDate," + aggregate +
-                   "(StartTime) AS " + prefix + "StartTime FROM TvProgram",
-               [&](const DbQuery& row) {
-                   start = row.Field(prefix + "StartDate").AsFloat() +
-                           row.Field(prefix + "StartTime").AsFloat();
+std::optional<TDateTime> TEPG::StoredStart(StoredRow which) {
+    // The row itself, found by its rowid: Jet's FIRST and LAST would read the whole table.
+    const std::string pick = which == StoredRow::First ? "MIN" : "MAX";
+    std::optional<TDateTime> start;
+    ForEachRow("SELECT StartDate,StartTime FROM TvProgram WHERE rowid=(SELECT " + pick +
+                   "(rowid) FROM TvProgram)",
+               [&start](const DbQuery& row) {
+                   start = row.Field("StartDate").AsFloat() + row.Field("StartTime").AsFloat();
                });
     return start;
-}
-
-int TEPG::Count() {
-    int count = 0;
-    ForEachRow("SELECT Count(*) AS EntryCount FROM TvProgram", [&count](const DbQuery& row) {
-        count = static_cast<int>(row.Field("EntryCount").AsInteger());
-    });
-    return count;
 }
 
 void TEPG::AppendTelecast(TTelecastList& list, const DbQuery& row) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -173,9 +174,9 @@ class TEPG : public GuideSteps {
     void RollBackLocked();
     /// Takes the owner's settings and update job while on the user-interface thread.
     void ReadOwnerSettings();
-    /// StartDate+StartTime of the first or last stored row ("FIRST" or "LAST").
-    TDateTime FirstOrLastStart(const std::string& aggregate);
-    int Count();
+    enum class StoredRow { First, Last };
+    /// StartDate+StartTime of the row stored first or last; none in an empty table.
+    std::optional<TDateTime> StoredStart(StoredRow which);
     void AppendTelecast(TTelecastList& list, const DbQuery& row);
     /// The rows of TvProgram after now that any of the generic filters finds, with whether
     /// each of them does.

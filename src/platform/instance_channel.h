@@ -81,9 +81,9 @@ class InstanceChannel {
     /// for long.
     virtual void ProcessPending() = 0;
 
-    /// The running copy looks, at its idle moments, whether later starts can still reach it
-    /// and mends what was removed from outside. Never blocks for long.
-    virtual void KeepReachable() {}
+    /// Senders are still sending: their deadlines pass without the descriptor becoming
+    /// readable, so ProcessPending needs a short beat while this holds, and only then.
+    virtual bool MessagesArriving() const { return false; }
 };
 
 /// Hands queued messages to the handler, oldest first, while one is installed; the answers go

@@ -1,5 +1,6 @@
 #include "shell/object_shelf.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "shell/numbers.h"
@@ -140,6 +141,17 @@ int TObjectShelf::IndexOf(const TShelfItem* item) const {
 
 int TObjectShelf::Insert(int index, TShelfItem* item) {
     return item->MoveTo(this, index);
+}
+
+void TObjectShelf::Move(int from, int to) {
+    CheckIndex(from, Count());
+    CheckIndex(to, Count());
+    const auto first = items_.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
 }
 
 std::unique_ptr<TShelfItem> TObjectShelf::Extract(int index) {

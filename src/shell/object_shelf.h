@@ -96,6 +96,8 @@ class TObjectShelf {
     virtual int IndexOf(const TShelfItem* item) const;
     /// Like Add, at a position.
     virtual int Insert(int index, TShelfItem* item);
+    /// Moves the entry at from to the index to; the others keep their order.
+    void Move(int from, int to);
     /// Takes the item off the shelf without freeing it; the caller owns it then.
     virtual std::unique_ptr<TShelfItem> Extract(int index);
     /// Takes an item out of the list. Every removal passes here.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,6 +327,40 @@ TEST_F(DvrJobListTest, ChangedStartsResortOnlyWithAutoSort) {
     EXPECT_THAT(Names(*list), ElementsAre("B", "A"));
     list->SetAutoSort(true);
     EXPECT_THAT(Names(*list), ElementsAre("A", "B"));
+}
+
+// A job run moves one job; the lines of the others keep their order in the file.
+TEST_F(DvrJobListTest, AMovedStartTakesTheJobBehindItsEqualsAndLeavesTheOthersInOrder) {
+    const struct {
+        const char* moved;
+        TDateTime start;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"A", At(20, 0), {"B", "C", "A", "D"}}, {"A", At(23, 0), {"B", "C", "D", "A"}},
+        {"D", At(20, 0), {"A", "B", "C", "D"}}, {"D", At(19, 0), {"D", "A", "B", "C"}},
+        {"C", At(19, 0), {"C", "A", "B", "D"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.moved) + " to " + Span(c.start, c.start));
+        std::filesystem::remove(file);
+        auto list = MakeList(file);
+        // One channel: jobs of one channel may start together.
+        Add(*list, {1, At(19, 30), At(19, 45), "1", "A"});
+        Add(*list, {1, At(20, 0), At(20, 30), "1", "B"});
+        Add(*list, {1, At(20, 0), At(20, 30), "1", "C"});
+        Add(*list, {1, At(21, 0), At(21, 30), "1", "D"});
+        for (int i = 0; i < list->Count(); ++i) {
+            if (list->Job(i).JobName == c.moved) {
+                list->Job(i).SetStartTime(c.start);
+            }
+        }
+        EXPECT_EQ(Names(*list), c.names);
+        std::vector<std::string> saved;
+        for (const std::string& line : ReadTextLines(file).value_or(std::vector<std::string>{})) {
+            saved.push_back(GetField(line, 5));
+        }
+        EXPECT_EQ(saved, c.names) << "the job file";
+    }
 }
 
 TEST_F(DvrJobListTest, JobExistsComparesWithinATenthOfASecond) {

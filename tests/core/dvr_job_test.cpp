@@ -9,7 +9,9 @@
 #include "core/capture_file_name.h"
 #include "core/dvr_job_list.h"
 #include "core/fake_job_list_owner.h"
+#include "shell/fields.h"
 #include "shell/format_settings.h"
+#include "shell/numbers.h"
 #include "shell/paths.h"
 
 namespace recolino {
@@ -106,6 +108,20 @@ TEST_F(DvrJobTest, JobLineFollowsEveryChangeOfTheStartAndSeparator) {
         std::replace(english.begin(), english.end(), ',', '.');
         EXPECT_EQ(job.AsText().substr(0, english.size() + 1), english + ";");
         SetCurrentFormat(FormatSettings::German());
+    }
+}
+
+// The stop is a plain field: its text must follow whoever writes it.
+TEST_F(DvrJobTest, JobLineFollowsEveryChangeOfTheStop) {
+    TDvrJob job;
+    Fill(job, "News");
+    for (const double stop : {38097.9479166667, 38098.5, 0.0, -0.0, 38098.5}) {
+        SCOPED_TRACE(stop);
+        job.StopTime = stop;
+        char expected[kMaxFloatChars];
+        const std::string stopText(expected, WriteFloat(expected, stop));
+        EXPECT_EQ(GetField(job.AsText(), 2), stopText);
+        EXPECT_EQ(GetField(job.AsText(), 2), stopText) << "written again";
     }
 }
 

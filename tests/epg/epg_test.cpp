@@ -1,7 +1,9 @@
 #include "epg/epg.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +136,47 @@ TEST_F(EpgTest, LastEntryTimeIsTheLastStoredRowButNeverBeforeNow) {
     EXPECT_NEAR(guide->GetLastEntryTime(), At(21, 0), kOneSecond);
     clock.Set(At(22, 0));
     EXPECT_DOUBLE_EQ(guide->GetLastEntryTime(), At(22, 0));
+}
+
+/// Counts the engine's steps on every connection opened while it exists, in thousands: a
+/// statement that reads a table row by row takes several steps a row.
+class EngineSteps {
+  public:
+    EngineSteps() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&Install)); }
+    ~EngineSteps() { sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&Install)); }
+    EngineSteps(const EngineSteps&) = delete;
+    EngineSteps& operator=(const EngineSteps&) = delete;
+
+    static inline std::atomic<int> thousands = 0;
+
+  private:
+    static int Install(sqlite3* db, char**, const sqlite3_api_routines*) {
+        sqlite3_progress_handler(
+            db, 1000,
+            [](void*) {
+                ++thousands;
+                return 0;
+            },
+            nullptr);
+        return SQLITE_OK;
+    }
+};
+
+TEST_F(EpgTest, AnUpdatesLookAtTheFirstAndLastStoredRowsReadsThemAloneHoweverLongTheTable) {
+    const EngineSteps steps;
+    dvr->Settings.EpgExpireDays = 7;
+    MakeGuide();
+    Store({InsertRow("ARD", At(20, 0, 10), "30", "first")});
+    for (int i = 0; i < 14; ++i)
+        guide->ExecuteSql("INSERT INTO TvProgram SELECT * FROM TvProgram");
+    Store({InsertRow("ARD", At(21, 0, 20), "30", "last")});
+    ASSERT_EQ(StoredRows(), (1 << 14) + 1);
+
+    EngineSteps::thousands = 0;
+    EXPECT_NEAR(guide->GetLastEntryTime(), At(21, 0, 20), kOneSecond);
+    guide->ExpireOldEntries();  // the first row is younger than the limit: nothing to do
+    EXPECT_EQ(EngineSteps::thousands, 0) << "a table of 16,385 rows was read through";
+    EXPECT_EQ(StoredRows(), (1 << 14) + 1);
 }
 
 TEST_F(EpgTest, ExpiryDeletesOnlyPastTheLimitAndThenCompacts) {

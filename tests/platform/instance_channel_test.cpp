@@ -453,6 +453,20 @@ TEST_F(UnixInstanceChannelTest, ASocketRemovedFromOutsideIsMadeAgainAndLogged) {
     EXPECT_EQ(world_.Forward(later, running, kAdd), InstanceRole::Forwarded);
 }
 
+TEST_F(UnixInstanceChannelTest, ASocketRemovedFromOutsideWakesTheRunningCopyWhichMakesItAgain) {
+    UnixInstanceChannel running(world_.Options());
+    ASSERT_EQ(running.ClaimOrForward(kAdd), InstanceRole::First);
+    running.SetHandler([](const InstanceMessage&) { return InstanceAnswer{}; });
+
+    ASSERT_EQ(::unlink(running.SocketPath().c_str()), 0);
+    pollfd watch{running.NotifyDescriptor(), POLLIN, 0};
+    ASSERT_EQ(::poll(&watch, 1, 2000), 1) << "nothing woke the running copy";
+    running.ProcessPending();
+    EXPECT_TRUE(environment_.HasError("neu angelegt"));
+    UnixInstanceChannel later(world_.Options());
+    EXPECT_EQ(world_.Forward(later, running, kAdd), InstanceRole::Forwarded);
+}
+
 class RuntimeFolderTest : public ::testing::Test {
   protected:
     std::string Fallback() const { return dir_.Path() + "/recolino-" + std::to_string(::getuid()); }

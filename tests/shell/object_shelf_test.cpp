@@ -139,6 +139,27 @@ TEST_F(ObjectShelfTest, ExchangeSwapsEntries) {
     EXPECT_EQ(shelf.Last(), &first);
 }
 
+TEST_F(ObjectShelfTest, MoveTakesOneEntryElsewhereAndKeepsTheOthersInOrder) {
+    const struct {
+        int from;
+        int to;
+        std::vector<int> ids;
+    } cases[] = {
+        {0, 3, {2, 3, 4, 1}}, {3, 0, {4, 1, 2, 3}}, {1, 2, {1, 3, 2, 4}},
+        {2, 1, {1, 3, 2, 4}}, {2, 2, {1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        TObjectShelf moved{TItemClass::Of<Widget>(), false};
+        for (int id = 1; id <= 4; ++id) {
+            NewWidget(moved, id);
+        }
+        moved.Move(c.from, c.to);
+        EXPECT_EQ(Ids(moved), c.ids);
+    }
+    EXPECT_THROW(shelf.Move(0, 0), EListError) << "an empty shelf has no entry 0";
+}
+
 // Misuse is a programming error: each case names its own fault, and the shelf stays intact.
 TEST_F(ObjectShelfTest, MisuseRaisesItsErrorAndLeavesTheShelfAsItWas) {
     Widget& placed = NewWidget(shelf, 1);

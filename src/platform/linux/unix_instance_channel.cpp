@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -322,6 +323,33 @@ void UnixInstanceChannel::Listen() {
         throw std::runtime_error("cannot watch " + SocketPath() + ": " + ErrnoText());
     poller_ = std::move(poller);
     BindListener();
+    WatchFolder();
+}
+
+void UnixInstanceChannel::WatchFolder() {
+    UniqueFd watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!watch.Valid() ||
+        ::inotify_add_watch(watch.Get(), options_.folder.c_str(),
+                            IN_DELETE | IN_MOVED_FROM | IN_ONLYDIR) < 0 ||
+        !Watch(poller_.Get(), watch.Get())) {
+        // Messages still arrive; only a socket removed from outside stays unmended.
+        LogError(FormatText(TL("LogError.Instance.FolderNotWatched",
+                               "Ordner %s der laufenden Instanz wird nicht überwacht: %s"),
+                            {options_.folder, ErrnoText()}));
+        return;
+    }
+    folderWatch_ = std::move(watch);
+}
+
+bool UnixInstanceChannel::FolderChanged() const {
+    if (!folderWatch_.Valid())
+        return false;
+    // Which entry went does not matter: KeepReachable looks at the socket itself.
+    alignas(inotify_event) char events[4096];
+    bool changed = false;
+    while (::read(folderWatch_.Get(), events, sizeof events) > 0)
+        changed = true;
+    return changed;
 }
 
 void UnixInstanceChannel::BindListener() {
@@ -377,6 +405,8 @@ void UnixInstanceChannel::ProcessPending() {
     // The set only wakes the UI loop; every connection is looked at below.
     epoll_event events[kListenBacklog];
     ::epoll_wait(poller_.Get(), events, kListenBacklog, 0);
+    if (FolderChanged())
+        KeepReachable();
     AcceptConnections();
     ReadConnections();
     Deliver();

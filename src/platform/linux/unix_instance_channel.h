@@ -56,11 +56,13 @@ class UnixInstanceChannel : public InstanceChannel {
                                 InstanceAnswer* answer = nullptr) override;
     bool RunWhileAlone(const std::function<void()>& work) override;
     void SetHandler(Handler handler) override;
-    /// An epoll set of the listener and the connections being read.
+    /// An epoll set of the listener, the connections being read and a watch on the folder.
     int NotifyDescriptor() const override { return poller_.Get(); }
+    /// Also mends the socket when the folder watch saw an entry go (KeepReachable).
     void ProcessPending() override;
+    bool MessagesArriving() const override { return !incoming_.empty(); }
     /// Makes the socket again when it was removed from outside (logged).
-    void KeepReachable() override;
+    void KeepReachable();
 
     std::string LockPath() const { return options_.folder + "/" + options_.baseName + ".lock"; }
     std::string SocketPath() const { return options_.folder + "/" + options_.baseName + ".sock"; }
@@ -101,6 +103,11 @@ class UnixInstanceChannel : public InstanceChannel {
     /// A copy holds the running lock (this one or another).
     bool CopyRuns() const;
     void Listen();
+    /// Watches the folder for removed entries, so a socket removed from outside wakes the
+    /// running copy instead of being looked for on a beat.
+    void WatchFolder();
+    /// Reads the folder watch's events; true when there were any.
+    bool FolderChanged() const;
     /// Binds the socket file anew and watches the new listener.
     void BindListener();
     bool OwnSocketInPlace() const;
@@ -121,6 +128,7 @@ class UnixInstanceChannel : public InstanceChannel {
     UniqueFd folderLock_;
     UniqueFd listener_;
     UniqueFd poller_;
+    UniqueFd folderWatch_;
     dev_t socketDevice_ = 0;
     ino_t socketInode_ = 0;
     std::vector<Incoming> incoming_;
