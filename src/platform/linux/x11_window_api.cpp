@@ -151,33 +151,63 @@ WindowId X11WindowApi::ForegroundWindow() {
         const auto active =
             connection_.ReadLongs(connection_.Root(), "_NET_ACTIVE_WINDOW", XA_WINDOW);
         if (!active.empty() && active.front() != None) {
-            return active.front();
+            // The manager names the window it activates before the keyboard has moved there
+            // on a busy machine; keys typed meanwhile would reach the window before.
+            return KeyboardReaches(active.front()) ? active.front() : 0;
         }
     }
+    const ::Window focus = FocusedWindow();
+    return focus == None || focus == PointerRoot ? 0 : TopLevelOf(focus);
+}
+
+::Window X11WindowApi::FocusedWindow() {
     ::Window focus = None;
     int revert = 0;
     XGetInputFocus(connection_.Get(), &focus, &revert);
-    return focus == None || focus == PointerRoot ? 0 : TopLevelOf(focus);
+    return focus;
+}
+
+bool X11WindowApi::KeyboardReaches(::Window window) {
+    const ::Window focus = FocusedWindow();
+    if (focus == PointerRoot) {
+        return true;  // keys go to the window under the pointer: nothing to wait for
+    }
+    // The focus may be on the window, on a child of it, or on the manager's frame around it.
+    return focus != None && (IsAncestorOrSelf(window, focus) || IsAncestorOrSelf(focus, window));
+}
+
+bool X11WindowApi::IsAncestorOrSelf(::Window ancestor, ::Window window) {
+    for (::Window current = window; current != None; current = ParentOf(current)) {
+        if (current == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The parent of the window; None for the root window or a window that is gone.
+::Window X11WindowApi::ParentOf(::Window window) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(connection_.Get(), window, &root, &parent, &children, &count)) {
+        return None;
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return window == root ? None : parent;
 }
 
 /// The ancestor of the window that is a child of the root window.
 ::Window X11WindowApi::TopLevelOf(::Window window) {
-    for (;;) {
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(connection_.Get(), window, &root, &parent, &children, &count)) {
-            return window;
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        if (parent == root || parent == None) {
-            return window;
-        }
+    const ::Window root = connection_.Root();
+    for (::Window parent = ParentOf(window); parent != None && parent != root;
+         parent = ParentOf(window)) {
         window = parent;
     }
+    return window;
 }
 
 bool X11WindowApi::SupportsProtocol(::Window window, Atom protocol) {

@@ -34,6 +34,11 @@ class X11WindowApi : public WindowApi {
     int PidOf(::Window window);
     int ClientPid(::Window window);
     ::Window TopLevelOf(::Window window);
+    ::Window ParentOf(::Window window);
+    ::Window FocusedWindow();
+    /// Keys typed now reach the window: the input focus is in it or on its frame.
+    bool KeyboardReaches(::Window window);
+    bool IsAncestorOrSelf(::Window ancestor, ::Window window);
     bool SupportsProtocol(::Window window, Atom protocol);
 
     X11Connection& connection_;
