@@ -195,7 +195,7 @@ TEST_F(OutsideProgramsTest, CharactersMissingFromTheLayoutAreTypedThroughASpareK
     EXPECT_EQ(Received("umlauts.txt"), Concat({TypedLines("Pr"),
                                                {"udiaeresis -"},
                                                TypedLines("fung "),
-                                               {"AE -"},
+                                               {"Shift_L -", "AE S"},
                                                TypedLines("r"),
                                                {"oslash -"},
                                                TypedLines(" "),

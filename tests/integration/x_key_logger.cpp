@@ -2,6 +2,7 @@
 // receives to a file, one line each: the keysym name and the modifiers held ("S" Shift,
 // "C" Control, "A" Alt, "G" AltGr; "-" for none). Ends with the line "closed" when its window
 // is asked to close. "--no-pid" leaves _NET_WM_PID unset, as some programs do.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::FILE* out = std::fopen(argv[1], "w");
+    // A plain core-protocol client: it reads a changed key mapping when told of it. Xlib's
+    // keyboard-extension cache can miss the first mapping of a keycode that had no symbols.
+    XkbIgnoreExtension(True);
     Display* display = XOpenDisplay(nullptr);
     if (out == nullptr || display == nullptr) {
         return 1;

@@ -170,7 +170,8 @@ int X11KeyboardApi::SpareKeyFor(char32_t character) {
         return -1;
     }
     packetCharacter_ = character;
-    return kVkPacket;
+    const bool capital = X11SpareKeycode::IsCapital(KeysymOfCodePoint(character));
+    return kVkPacket | (capital ? kShiftBit << 8 : 0);
 }
 
 int X11KeyboardApi::BorrowedKeycode(char32_t character) {
@@ -179,7 +180,11 @@ int X11KeyboardApi::BorrowedKeycode(char32_t character) {
     }
     X11SpareKeycode spare(connection_.Get());
     const int keycode = spare.Find();
-    if (keycode == 0 || !spare.Map(keycode, KeysymOfCodePoint(character))) {
+    // Clients using Xlib's keyboard extension that loaded their description while the keycode
+    // had no symbols sometimes read the first notice of its new mapping as no symbol; a second
+    // notice of the same mapping makes that much rarer.
+    const KeySym keysym = KeysymOfCodePoint(character);
+    if (keycode == 0 || !spare.Map(keycode, keysym) || !spare.Map(keycode, keysym)) {
         return 0;
     }
     borrowedKeycodes_[character] = keycode;

@@ -1,5 +1,6 @@
 #include "platform/linux/x11_spare_keycode.h"
 
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 #include "platform/linux/x11_connection.h"
@@ -8,10 +9,17 @@ namespace recolino::platform {
 
 namespace {
 
-/// Keysyms given to the spare keycode: the same on the plain and the shifted level.
+/// Keysyms given to the spare keycode: the small letter and the capital, as on a letter key.
 constexpr int kLevels = 2;
 
 }  // namespace
+
+bool X11SpareKeycode::IsCapital(KeySym keysym) {
+    KeySym lower = NoSymbol;
+    KeySym upper = NoSymbol;
+    XConvertCase(keysym, &lower, &upper);
+    return keysym == upper && lower != upper;
+}
 
 int X11SpareKeycode::Find() const {
     int minKeycode = 0;
@@ -38,7 +46,8 @@ int X11SpareKeycode::Find() const {
 
 bool X11SpareKeycode::Map(int keycode, KeySym keysym) {
     X11ErrorTrap trap(display_);
-    KeySym row[kLevels] = {keysym, keysym};
+    KeySym row[kLevels] = {NoSymbol, NoSymbol};
+    XConvertCase(keysym, &row[0], &row[1]);
     XChangeKeyboardMapping(display_, keycode, kLevels, row, 1);
     XSync(display_, False);
     return !trap.Failed();
