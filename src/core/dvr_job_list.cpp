@@ -252,14 +252,13 @@ bool TDvrJobList::ResolveCollisions(TDvrJob& job) {
     if (WholeSecondsOf(job.StopTime) < WholeSecondsOf(job.StartTime())) {
         return false;
     }
-    if (job.HasFlag('u')) {
-        // A guide update is never refused: it gives way to whatever is in its way.
+    if (FindInTheWayOf(job, true) != nullptr) {
+        if (!job.HasFlag('u')) {
+            return false;  // refused before anything moved: the list stays as it was
+        }
+        // A guide update is never refused: it gives way to the recordings in its way.
         PushPastCollisions(job);
         return true;
-    }
-    // Refuse before anything moves, so a refused job leaves the list as it was.
-    if (FindInTheWayOf(job, true) != nullptr) {
-        return false;
     }
     // What still collides is a guide update: each one moves behind the job once.
     while (TDvrJob* update = FindInTheWayOf(job, false)) {

@@ -239,7 +239,7 @@ TEST_F(DvrJobListTest, GuideUpdatesAreNeverRefusedAndGiveWay) {
         {"update over an update",
          {update},
          {0, At(20, 32), At(20, 40), "u4", "Täglich"},
-         {"EPG 20:30:00-20:35:00", "Täglich 20:36:00-20:44:00"}},
+         {"Täglich 20:32:00-20:40:00", "EPG 20:41:00-20:46:00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
