@@ -227,6 +227,10 @@ bool RunKeyScript(const KeyScriptServices& services, const std::vector<std::stri
         run.Run(script[index], static_cast<int>(index));
     }
     if (!simulate) {
+        // On the clock, so that the window stays alive meanwhile.
+        if (services.keyboard.HasLentKeys()) {
+            services.clock.Wait(platform::KeyboardApi::kLentKeyReadMs);
+        }
         services.keyboard.EndTyping();
     }
     if (actions != nullptr) {

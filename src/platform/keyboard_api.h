@@ -22,6 +22,11 @@ class KeyboardApi {
     virtual void SendKey(int virtualKey, bool keyUp) = 0;
     /// The Scroll Lock light is on or its key is down.
     virtual bool IsScrollLockOn() = 0;
+    /// Keys lent to characters the layout lacks are mapped; they stay so until EndTyping.
+    virtual bool HasLentKeys() const = 0;
+    /// How long lent keys stay mapped after a script's last key: clients look a key's mapping
+    /// up when they read its event, which may be well after it was sent on a loaded machine.
+    static constexpr int kLentKeyReadMs = 1000;
     /// The typing of a script is over: keys lent to characters the layout lacks are given back.
     virtual void EndTyping() = 0;
 };

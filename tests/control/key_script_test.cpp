@@ -135,6 +135,14 @@ TEST_F(KeyScriptTest, TypeSendsEachCharacterWithTheShiftItNeeds) {
     EXPECT_EQ(keyboard.TypingEnds(), 1);
 }
 
+TEST_F(KeyScriptTest, LentKeysAreGivenBackOnTheClockOnceClientsHadTimeToReadThem) {
+    keyboard.SetLentKeys(true);
+    ASSERT_TRUE(Run({"type \"a\",250"}));
+    EXPECT_EQ(clock.WaitedMilliseconds(), 250 + platform::KeyboardApi::kLentKeyReadMs);
+    EXPECT_EQ(keyboard.TypingEnds(), 1);
+    EXPECT_FALSE(keyboard.HasLentKeys());
+}
+
 TEST_F(KeyScriptTest, WithoutAJobVariablesTypeTheirName) {
     ASSERT_TRUE(Run({"type $Channel", "type $capturefilename"}, false, nullptr));
     EXPECT_EQ(actions, (Lines{"typed: $Channel", "typed: $capturefilename"}));

@@ -31,7 +31,12 @@ class FakeKeyboard : public KeyboardApi {
     bool IsKeyDown(int virtualKey) override { return held_.contains(virtualKey); }
     void SendKey(int virtualKey, bool keyUp) override;
     bool IsScrollLockOn() override { return scrollLockOn_; }
-    void EndTyping() override { ++typingEnds_; }
+    void SetLentKeys(bool lent) { lentKeys_ = lent; }
+    bool HasLentKeys() const override { return lentKeys_; }
+    void EndTyping() override {
+        lentKeys_ = false;
+        ++typingEnds_;
+    }
     int TypingEnds() const { return typingEnds_; }
 
   private:
@@ -40,6 +45,7 @@ class FakeKeyboard : public KeyboardApi {
     std::vector<KeyEvent> events_;
     bool scrollLockOn_ = false;
     int typingEnds_ = 0;
+    bool lentKeys_ = false;
 };
 
 }  // namespace recolino::platform

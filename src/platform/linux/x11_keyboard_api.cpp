@@ -4,9 +4,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "platform/linux/x11_spare_keycode.h"
 #include "platform/linux/x11_virtual_keys.h"
@@ -20,10 +18,6 @@ namespace {
 
 /// The virtual key Windows gives characters that have no key of their own (VK_PACKET).
 constexpr int kVkPacket = 231;
-
-/// Clients look a key's mapping up when they read its event, which may be well after it was
-/// sent on a loaded machine: borrowed keycodes stay mapped this long after the typing.
-constexpr auto kMappingReadTime = std::chrono::seconds(1);
 
 /// The modifier states a character may need, in the order they are tried.
 constexpr unsigned kLevelModifierChoices = 4;
@@ -204,7 +198,6 @@ void X11KeyboardApi::EndTyping() {
     if (borrowedKeycodes_.empty() || !Usable()) {
         return;
     }
-    std::this_thread::sleep_for(kMappingReadTime);
     X11SpareKeycode spare(connection_.Get());
     for (const auto& [character, keycode] : borrowedKeycodes_) {
         spare.Map(keycode, NoSymbol);

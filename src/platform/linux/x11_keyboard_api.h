@@ -24,6 +24,7 @@ class X11KeyboardApi : public KeyboardApi {
     bool IsKeyDown(int virtualKey) override;
     void SendKey(int virtualKey, bool keyUp) override;
     bool IsScrollLockOn() override;
+    bool HasLentKeys() const override { return !borrowedKeycodes_.empty(); }
     void EndTyping() override;
 
   private:
