@@ -44,32 +44,7 @@ cat >"$home/guide.xml" <<XML
   </programme>
 </tv>
 XML
-capture_command=$(example_value iptv-ffmpeg.ini CaptureCommand)
-[ -n "$capture_command" ] || fail "no CaptureCommand in the IPTV example"
-cat >"$home/lino.ini" <<INI
-[Settings]
-LangFile=
-TrayMode=0
-[RawRecSearchPaths]
-0=$recordings
-[AutoRec]
-Filter1=Testbild;0;0;Testbild
-[DVR_SETUP]
-AutoStart=0
-CaptureKind=Command
-CaptureCommand=$capture_command
-CaptureFileMask=\$channame_hh-nn-ss'.ts'
-EPG=XmlTv
-XmlTvFile=guide.xml
-StartEarlier=0
-StopLater=0
-UseTunerSoftware=0
-MuteLineIn=0
-PreventHDDSleep=0
-ScrollLockBlinking=0
-WaitStartRec=2
-INI
-"$importer" "$work/tv.m3u" "$home/lino.ini" || fail "the playlist import failed"
+write_command_settings $'EPG=XmlTv\nXmlTvFile=guide.xml' $'[AutoRec]\nFilter1=Testbild;0;0;Testbild'
 tr -d "\r" <"$home/lino.ini" | grep -qx "7=Testbild HD" || fail "no channel 7 in lino.ini"
 
 # The guide update runs now; the filter makes the job when it ends.

@@ -61,3 +61,33 @@ await_recording_stop() {
     sleep 1
   done
 }
+
+# Writes lino.ini for the IPTV example's command (recording into $recordings) and adds the
+# channels of $work/tv.m3u. $1: more lines of [DVR_SETUP]; $2: more sections before it.
+write_command_settings() {
+  local capture_command
+  capture_command=$(example_value iptv-ffmpeg.ini CaptureCommand)
+  [ -n "$capture_command" ] || fail "no CaptureCommand in the IPTV example"
+  cat >"$home/lino.ini" <<INI
+[Settings]
+LangFile=
+TrayMode=0
+[RawRecSearchPaths]
+0=$recordings
+$2
+[DVR_SETUP]
+AutoStart=0
+CaptureKind=Command
+CaptureCommand=$capture_command
+CaptureFileMask=\$channame_hh-nn-ss'.ts'
+StartEarlier=0
+StopLater=0
+UseTunerSoftware=0
+MuteLineIn=0
+PreventHDDSleep=0
+ScrollLockBlinking=0
+WaitStartRec=2
+$1
+INI
+  "$importer" "$work/tv.m3u" "$home/lino.ini" || fail "the playlist import failed"
+}

@@ -28,29 +28,7 @@ send
 
 # --- playlist, settings, job -------------------------------------------------------------
 printf '#EXTM3U\n#EXTINF:-1 tvg-chno="7",Testbild HD\n%s\n' "$stream" >"$work/tv.m3u"
-capture_command=$(example_value iptv-ffmpeg.ini CaptureCommand)
-[ -n "$capture_command" ] || fail "no CaptureCommand in the IPTV example"
-cat >"$home/lino.ini" <<INI
-[Settings]
-LangFile=
-TrayMode=0
-[RawRecSearchPaths]
-0=$recordings
-[DVR_SETUP]
-AutoStart=0
-CaptureKind=Command
-CaptureCommand=$capture_command
-CaptureFileMask=\$channame_hh-nn-ss'.ts'
-StartEarlier=0
-StopLater=0
-UseTunerSoftware=0
-MuteLineIn=0
-PreventHDDSleep=0
-ScrollLockBlinking=0
-WaitStartRec=2
-RecordingStallSeconds=30
-INI
-"$importer" "$work/tv.m3u" "$home/lino.ini" || fail "the playlist import failed"
+write_command_settings RecordingStallSeconds=30 ''
 start=$(($(date +%s) + 5))
 stop=$((start + job_seconds))
 printf '%s;%s;7;0;Watch;"";""\r\n' "$(day_number "$start")" "$(day_number "$stop")" \
